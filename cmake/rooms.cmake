@@ -1,0 +1,16 @@
+# A room is one folder of src/ and one library. It may use only the rooms declared before it;
+# tools/checks/includes.py reads the same order from src/CMakeLists.txt.
+function(add_room folder)
+  cmake_parse_arguments(ROOM "" "" "PUBLIC;PRIVATE" ${ARGN})
+  string(REPLACE "/" "_" target "${folder}")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  get_property(previous GLOBAL PROPERTY CINDERLINE_LAST_ROOM)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${previous} ${ROOM_PUBLIC} PRIVATE ${ROOM_PRIVATE})
+  set_property(GLOBAL PROPERTY CINDERLINE_LAST_ROOM ${target})
+endfunction()
