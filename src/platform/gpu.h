@@ -1,0 +1,85 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <span>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/window.h"
+
+// A thin layer over GL ES 3. Everything here needs a Window, and must be gone before it is.
+namespace cinder::platform {
+
+/// A corner of a quad. Shaders receive the three fields at locations 0, 1 and 2.
+struct Vertex {
+  glm::vec2 position;
+  glm::vec2 uv;
+  Pixel color;  // premultiplied
+};
+
+/// A smoothly sampled picture on the GPU.
+class Texture {
+ public:
+  explicit Texture(glm::ivec2 size);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  void Write(glm::ivec2 corner, const Bitmap& bitmap);
+  void Bind() const;
+
+ private:
+  unsigned _id = 0;
+};
+
+/// A vertex and a fragment shader, linked.
+class Shader {
+ public:
+  /// Throws DisplayError with `name` and the compiler's words.
+  Shader(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource);
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+  ~Shader();
+
+  void Use() const;
+  /// These need the shader to be in use. A uniform that it lacks is skipped.
+  void Set(const char* uniform, float value) const;
+  void Set(const char* uniform, glm::vec2 value) const;
+  void Set(const char* uniform, glm::vec4 value) const;
+
+ private:
+  unsigned _id = 0;
+};
+
+/// Draws quads with premultiplied alpha into the window.
+class Gpu {
+ public:
+  /// The most that one draw call takes: their corners are numbered in 16 bits.
+  static constexpr int MaxQuads = 16384;
+
+  Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+  ~Gpu();
+
+  /// Fills the view with `background`, and the bars beside it with black.
+  void BeginFrame(const View& view, Pixel background);
+  /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it.
+  void DrawQuads(std::span<const Vertex> corners);
+  /// Since the frame began.
+  int DrawCalls() const { return _drawCalls; }
+  /// Returns once everything asked for is drawn.
+  void Finish();
+  /// The view as drawn so far.
+  Bitmap ReadView() const;
+
+ private:
+  unsigned _layout = 0;
+  unsigned _corners = 0;
+  unsigned _indices = 0;
+  View _view;
+  int _drawCalls = 0;
+};
+
+}  // namespace cinder::platform
