@@ -1,0 +1,27 @@
+# Gathers everything the game loads into assets/ beside the binaries.
+set(CINDERLINE_ASSETS "${PROJECT_BINARY_DIR}/assets")
+set(CINDERLINE_CONTENT "${PROJECT_SOURCE_DIR}/content")
+
+find_program(RSVG_PROGRAM rsvg-convert REQUIRED)
+find_file(CINDERLINE_FONT Mplus2-Black.otf PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES opentype/mplus REQUIRED)
+
+file(MAKE_DIRECTORY "${CINDERLINE_ASSETS}/fonts")
+configure_file("${CINDERLINE_FONT}" "${CINDERLINE_ASSETS}/fonts/Mplus2-Black.otf" COPYONLY)
+# Links, so that a designer's edit shows at the next launch without a build.
+foreach(folder data shaders)
+  file(CREATE_LINK "${CINDERLINE_CONTENT}/${folder}" "${CINDERLINE_ASSETS}/${folder}" SYMBOLIC)
+endforeach()
+
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS "${CINDERLINE_CONTENT}/art/*")
+# The list is an input too, so that deleting a sheet deletes its sprites.
+file(CONFIGURE OUTPUT art_sources.txt CONTENT "${art_sources}")
+add_custom_command(
+  OUTPUT "${CINDERLINE_ASSETS}/sprites/index.txt"
+  COMMAND Python3::Interpreter tools/assets/build_art.py content/art "${CINDERLINE_ASSETS}/sprites"
+          "${PROJECT_BINARY_DIR}/art_digests.json"
+  DEPENDS ${art_sources} "${PROJECT_BINARY_DIR}/art_sources.txt" "${PROJECT_SOURCE_DIR}/tools/assets/build_art.py"
+          "${PROJECT_SOURCE_DIR}/tools/assets/sheets.py"
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+  COMMENT "Rasterising the art")
+add_custom_target(art ALL DEPENDS "${CINDERLINE_ASSETS}/sprites/index.txt")

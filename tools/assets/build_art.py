@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Rasterises the SVG sheets into one PNG a sprite, and lists the sprites in index.txt.
+
+Only what changed is drawn again. The game reads the index at start, and a PNG when it first draws that sprite.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+from sheets import SheetError, read_sheet
+
+LONGEST_SIDE = 2400  # texels; anything larger would crowd the rest out of the game's atlas
+
+
+def digest(*parts):
+    return hashlib.sha256(repr(parts).encode()).hexdigest()
+
+
+def check(sprite):
+    width, height = sprite.box[2:]
+    left, top, right, bottom = sprite.border
+    if any(letter.isspace() for letter in sprite.name):
+        raise SheetError(f"'{sprite.name}': a sprite's name has no spaces")
+    if width <= 0 or height <= 0 or sprite.density <= 0:
+        raise SheetError(f"{sprite.name}: its viewBox and data-density must give it a size")
+    if max(width, height) * sprite.density > LONGEST_SIDE:
+        raise SheetError(f"{sprite.name}: over {LONGEST_SIDE} texels long; tile it or lower its data-density")
+    if min(sprite.border) < 0 or left + right > width or top + bottom > height:
+        raise SheetError(f"{sprite.name}: its data-border does not fit inside it")
+
+
+def read_sprites(art_root):
+    sprites = {}
+    for sheet in sorted(art_root.rglob("*.svg")):
+        for sprite in read_sheet(sheet, art_root):
+            check(sprite)
+            if sprites.setdefault(sprite.name, sprite) is not sprite:
+                raise SheetError(f"{sheet}: two sprites are named {sprite.name}")
+    return sprites
+
+
+def read_digests(path):
+    try:
+        return json.loads(path.read_text())
+    except (OSError, ValueError):
+        return {}
+
+
+def index_line(sprite):
+    return " ".join([sprite.name, *(f"{number:g}" for number in (*sprite.box, *sprite.border, sprite.density))]) + "\n"
+
+
+def build(art_root, output, record):
+    sprites = read_sprites(art_root)
+    pngs = {name: output / f"{name}.png" for name in sprites}
+    digests = {name: digest(sprite.svg, sprite.density) for name, sprite in sprites.items()}
+    built = read_digests(record)
+    stale = [name for name in sprites if built.get(name) != digests[name] or not pngs[name].exists()]
+
+    def rasterise(name):
+        pngs[name].parent.mkdir(parents=True, exist_ok=True)
+        sprites[name].rasterise(pngs[name], sprites[name].density)
+
+    output.mkdir(parents=True, exist_ok=True)
+    # Should this run be cut short, the next must not trust a picture that it was replacing.
+    record.write_text(json.dumps({name: digests[name] for name in sprites.keys() - stale}))
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(rasterise, stale))
+    for leftover in set(output.rglob("*.png")) - set(pngs.values()):
+        leftover.unlink()
+    (output / "index.txt").write_text("".join(index_line(sprites[name]) for name in sorted(sprites)))
+    record.write_text(json.dumps(digests))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("art", type=Path, help="the folder of sheets")
+    parser.add_argument("output", type=Path, help="the folder for the pictures and their index")
+    parser.add_argument("record", type=Path, help="the file that remembers what has been drawn")
+    options = parser.parse_args()
+    build(options.art, options.output, options.record)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except SheetError as error:
+        sys.exit(str(error))
