@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/base/maths.h"
+#include "engine/content/asset.h"
+
+namespace cinder {
+
+/// A way to draw other than the plain one. content/data/engine/materials.json has the game's.
+/// All that use a material share it, so setting a property changes every one of them.
+class Material : public Asset {
+ public:
+  template <class T>
+  using Properties = std::map<std::string, T, std::less<>>;
+
+  void Describe(Fields& fields) override;
+  void Validate() override;
+
+  /// Setting a property that the material does not declare is logged as an error; reading one gives 0.
+  void SetFloat(std::string_view name, float value);
+  void SetVector(std::string_view name, Vec2 value);
+  float GetFloat(std::string_view name) const;
+  Vec2 GetVector(std::string_view name) const;
+
+  bool IsAdditive() const { return additive; }
+  bool IsGrey() const { return grey; }
+  bool IsDrawn() const { return drawnWhile.empty() || GetFloat(drawnWhile) != 0; }
+  const std::string& ShaderName() const { return shader; }
+  float Margin() const { return margin; }
+  const Properties<float>& Floats() const { return floats; }
+  const Properties<Vec2>& Vectors() const { return vectors; }
+  const Properties<Color>& Colors() const { return colors; }
+
+ private:
+  // These two cost no draw call.
+  bool additive = false;  // adds its light to what lies beneath
+  bool grey = false;
+
+  std::string shader;        // a fragment shader of content/shaders, without ".frag"; each use is a draw call
+  float margin = 0;          // design pixels that the shader may draw beyond a simple sprite's edges
+  std::string drawnWhile;    // a float property; while it is 0 nothing is drawn
+  Properties<float> floats;  // the shader's uniforms, by name
+  Properties<Vec2> vectors;
+  Properties<Color> colors;
+};
+
+}  // namespace cinder

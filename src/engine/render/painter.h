@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/maths.h"
+#include "engine/base/named_enum.h"
+
+namespace cinder {
+
+class Atlas;
+class Material;
+class QuadBatch;
+struct AtlasPatch;
+struct GlyphShape;
+struct Sprite;
+
+/// How a sprite fills a rectangle: stretched; stretched between its borders; or repeated from the bottom left.
+NAMED_ENUM(DrawMode, Simple, Sliced, Tiled);
+
+/// What a sprite is drawn with.
+struct Brush {
+  Color color;  // multiplies the sprite's own
+  const Material* material = nullptr;
+};
+
+/// Draws sprites and glyphs, each over the last. Whatever lies off the screen or outside the clip is dropped before it
+/// costs anything, and nothing but a material with a shader of its own starts a new draw call.
+class Painter {
+ public:
+  /// Bottom left, bottom right, top right, top left.
+  using Corners = std::array<Vec2, 4>;
+
+  Painter(Atlas& atlas, QuadBatch& batch, Vec2 screenSize);
+
+  /// From the world, or from a canvas, to screen pixels. Resets the transform.
+  void SetView(const Affine& toScreen);
+  /// From the space of what is drawn next to that world or canvas: usually an object's `WorldMatrix`.
+  void SetTransform(const Affine& toWorld) { _toScreen = _view * toWorld; }
+  /// In screen pixels. At first the whole screen.
+  const Rect& Clip() const { return _clip; }
+  void SetClip(const Rect& screenRect) { _clip = screenRect.Intersection(_screen); }
+  /// Multiplies the alpha of all that is drawn next.
+  void SetOpacity(float opacity) { _opacity = opacity; }
+
+  /// The part of the present space that may show: what is long, or has many pieces, can skip the rest.
+  Rect VisibleRect() const { return _toScreen.Inverse().Bounds(_clip); }
+  /// Screen pixels to a unit of the present space.
+  float Magnification() const;
+
+  void Fill(const Rect& rect, Color color);
+  void Draw(const Sprite& sprite, const Rect& rect, const Brush& brush);
+  /// `pixelSize` is the size of one design pixel of the borders, or of a tile, in the present space.
+  void Draw(const Sprite& sprite, const Rect& rect, const Brush& brush, DrawMode mode, float pixelSize = 1);
+  /// Stretches `part` of the sprite, given in fractions of it from the bottom left, over `rect`.
+  void DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush);
+  /// The same over any four corners.
+  void DrawPart(const Sprite& sprite, const Rect& part, const Corners& corners, const Brush& brush);
+  /// A piece of a line, its colour running from the left edge to the right. Without a sprite it is a plain band.
+  void DrawBand(const Sprite* sprite, const Rect& part, const Corners& corners, const Brush& left, Color right);
+  /// `origin` is on the baseline, and `size` is the em, in the present space.
+  void DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color color);
+
+ private:
+  void DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
+  void DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
+  void DrawOnScreen(const Sprite& sprite, const Rect& part, const Corners& corners, const Brush& left, Color right,
+                    int reduction);
+  void Emit(const AtlasPatch& patch, const Rect& part, const Corners& corners, const Brush& left, Color right);
+  Corners ToScreen(const Corners& corners) const;
+  bool Shows(const Corners& onScreen, const Brush& left, Color right) const;
+
+  Atlas& _atlas;
+  QuadBatch& _batch;
+  Rect _screen;
+  Rect _clip;
+  Affine _view;
+  Affine _toScreen;
+  float _opacity = 1;
+};
+
+}  // namespace cinder

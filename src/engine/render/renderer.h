@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/window.h"
+
+namespace cinder {
+
+class Painter;
+
+/// Draws the scene: the world through the main camera, then whatever lies over it. It changes nothing in the game,
+/// so a game goes the same with it and without. It needs a `platform::Window`, and must be gone before that is.
+class Renderer {
+ public:
+  using Overlay = std::function<void(Painter&)>;
+
+  /// Throws `platform::DisplayError`.
+  Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  /// The overlay gets a painter that works in screen pixels.
+  void DrawFrame(const platform::View& view, const Overlay& overlay = {});
+  /// Returns once the frame is wholly drawn; for timing.
+  void Finish();
+  /// Of the last frame.
+  int DrawCalls() const;
+  /// The last frame; ask before the window presents it.
+  platform::Bitmap Capture() const;
+  platform::Status CaptureToPng(const std::string& path) const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace cinder
