@@ -1,0 +1,140 @@
+#include "engine/content/json.h"
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/content/content_error.h"
+
+namespace cinder {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* Interned(std::string_view file) {
+  static std::set<std::string> files;
+  return files.emplace(file).first->c_str();
+}
+
+/// Feeds the parser, and keeps `place` on the line of the last character read that was not a line break.
+struct LineCounter {
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  const char* at = nullptr;
+  Place* place = nullptr;
+  int line = 1;
+
+  reference operator*() const { return *at; }
+  bool operator==(const LineCounter& other) const { return at == other.at; }
+  LineCounter& operator++() {
+    if (*at++ == '\n') {
+      ++line;
+    } else {
+      place->line = line;
+    }
+    return *this;
+  }
+};
+
+class Builder final : public nlohmann::json_sax<Json> {
+ public:
+  explicit Builder(const Place& place) : _place(place) {}
+
+  Value Take() { return std::move(_result); }
+
+  bool null() override { return Leaf(nullptr); }
+  bool boolean(bool flag) override { return Leaf(flag); }
+  bool number_integer(int64_t number) override { return Leaf(number); }
+  bool number_unsigned(uint64_t number) override { return Leaf(std::min<uint64_t>(number, INT64_MAX)); }
+  bool number_float(double number, const std::string& /*text*/) override { return Leaf(number); }
+  bool string(std::string& text) override { return Leaf(text); }
+  bool binary(binary_t& /*bytes*/) override { return false; }
+  bool start_object(size_t /*size*/) override { return Open(Value::Map()); }
+  bool end_object() override { return Close(); }
+  bool start_array(size_t /*size*/) override { return Open(Value::Array()); }
+  bool end_array() override { return Close(); }
+
+  bool key(std::string& name) override {
+    if (_open.back().value.Find(name) != nullptr) throw ContentError(_place, fmt::format("\"{}\" is set twice", name));
+    _open.back().key = name;
+    return true;
+  }
+
+  bool parse_error(size_t /*position*/, const std::string& /*token*/, const Json::exception& error) override {
+    const std::string_view text = error.what();
+    const size_t colon = text.find(": ");
+    throw ContentError(_place, colon == std::string_view::npos ? text : text.substr(colon + 2));
+  }
+
+ private:
+  static constexpr size_t DeepestNesting = 100;  // what walks a value does so by recursion
+
+  struct OpenList {
+    Value value;
+    std::string key;
+  };
+
+  bool Leaf(Value value) {
+    value.SetPlace(_place);
+    return Add(std::move(value));
+  }
+
+  bool Open(Value list) {
+    if (_open.size() == DeepestNesting) throw ContentError(_place, "nested too deeply");
+    list.SetPlace(_place);
+    _open.push_back({std::move(list), {}});
+    return true;
+  }
+
+  bool Close() {
+    Value list = std::move(_open.back().value);
+    _open.pop_back();
+    return Add(std::move(list));
+  }
+
+  bool Add(Value value) {
+    if (_open.empty()) {
+      _result = std::move(value);
+    } else if (_open.back().value.IsMap()) {
+      _open.back().value.Set(_open.back().key, std::move(value));
+    } else {
+      _open.back().value.Push(std::move(value));
+    }
+    return true;
+  }
+
+  const Place& _place;
+  std::vector<OpenList> _open;
+  Value _result;
+};
+
+Json Converted(const Value& value) {
+  if (value.IsBool()) return value.AsBool();
+  if (value.IsInteger()) return value.AsInteger();
+  if (value.IsNumber()) return value.AsNumber();
+  if (value.IsString()) return value.AsString();
+  if (value.IsNull()) return nullptr;
+  Json list = value.IsArray() ? Json::array() : Json::object();
+  for (const Value& item : value.AsArray()) list.push_back(Converted(item));
+  for (const Value::Member& member : value.AsMap()) list[member.key] = Converted(member.value);
+  return list;
+}
+
+}  // namespace
+
+Value ParseJson(std::string_view text, std::string_view file) {
+  Place place{Interned(file), 1};
+  Builder builder(place);
+  Json::sax_parse(LineCounter{text.data(), &place}, LineCounter{text.data() + text.size(), &place}, &builder,
+                  Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
+  return builder.Take();
+}
+
+std::string ToJson(const Value& value, int indent) {
+  return Converted(value).dump(indent, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+}
+
+}  // namespace cinder

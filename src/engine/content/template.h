@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/base/log.h"
+#include "engine/base/value.h"
+#include "engine/scene/object.h"
+
+namespace cinder {
+
+/// A tree of objects and components to make copies of. It lasts as long as the game; a field holds a `const Template*`.
+class Template {
+ public:
+  Template(std::string id, Value definition);
+  ~Template();
+
+  /// Its id in content; for one written in place, the id of what it extends.
+  const std::string& Id() const { return _id; }
+
+  /// Makes the objects and binds every field, but runs no hook. Throws `ContentError`.
+  Object& Build(Object* parent) const;
+  /// Builds a copy and asks each component to `Validate`. Throws `ContentError`.
+  void Check() const;
+
+  /// The root's `T` on a hidden copy that never runs: for reading what the designer set without making anything.
+  template <class T>
+  const T* Peek() const {
+    return Prototype().Get<T>();
+  }
+
+  struct Node;
+
+ private:
+  const Object& Prototype() const;
+
+  std::string _id;
+  Value _definition;
+  mutable std::unique_ptr<Node> _root;  // worked out on first use
+  mutable Ref<Object> _prototype;
+};
+
+/// A running copy, at the template's own local position or at a world position. Its creation and enable hooks have run.
+Object& Instantiate(const Template& source, Object* parent = nullptr, std::optional<Vec2> position = {});
+
+/// The same, answering with the `T` on the copy's root, which must be there.
+template <class T>
+T& Instantiate(const Template& source, Object* parent = nullptr, std::optional<Vec2> position = {}) {
+  T* component = Instantiate(source, parent, position).template Get<T>();
+  if (component == nullptr) Fatal(fmt::format("Template {} lacks the component that its user needs.", source.Id()));
+  return *component;
+}
+
+}  // namespace cinder
