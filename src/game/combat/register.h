@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterCombat(TypeRegistry& types);
+
+}  // namespace cinder
