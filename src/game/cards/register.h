@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterCards(TypeRegistry& types);
+
+}  // namespace cinder

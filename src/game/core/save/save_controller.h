@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/fields.h"
+#include "engine/scene/single_instance.h"
+#include "game/core/save/save_file.h"
+
+namespace cinder {
+
+/// A component or asset with records in the save file.
+class ISaveable {
+ public:
+  virtual ~ISaveable() = default;
+
+  virtual void SaveData() = 0;
+  virtual void LoadData() = 0;
+};
+
+/// When a record goes to the disk: with the next write of the whole file, or at once.
+enum class Flush { Later, Now };
+
+/// The store of all saved state: named records, kept in memory and written as one file every two minutes of game
+/// time, when the game loses focus, and on demand. A record is anything that a field may be; see `Fields`.
+class SaveController : public Component, public SingleInstance<SaveController> {
+ public:
+  static constexpr std::string_view SaveFileName = "SaveFile.es3";
+  static constexpr Seconds AutoSaveIntervalSeconds = 120;
+
+  void Initialize();
+
+  /// `fallback` if the record is missing, cleared or of the wrong shape; it also fills in missing fields.
+  /// Only the shape is checked: lengths, ranges and enumerations are the owner's to check.
+  template <class T>
+  T LoadData(std::string_view key, T fallback = T()) const {
+    const Value& record = Find(key);
+    if (record.IsNull()) return fallback;
+    if (std::optional<T> loaded = FromValue<T>(record, fallback)) return std::move(*loaded);
+    ReportWrongShape(key);
+    return fallback;
+  }
+  /// An empty `optional` clears the record.
+  template <class T>
+  void SaveData(std::string_view key, const T& record, Flush flush = Flush::Later) {
+    Put(key, ToValue(record), flush);
+  }
+
+  /// A saveable leaves the list by itself when it is destroyed.
+  void RegisterSaveable(Ref<ISaveable> saveable);
+  void UnregisterSaveable(Ref<ISaveable> saveable);
+  /// Has every registered saveable save, in order of registration, and writes the file. False if that failed.
+  bool SaveAllData();
+
+ private:
+  const Value& Find(std::string_view key) const;
+  void Put(std::string_view key, Value record, Flush flush);
+  static void ReportWrongShape(std::string_view key);
+
+  std::optional<SaveFile> _file;
+  Value _records;
+  std::vector<Ref<ISaveable>> _saveables;
+};
+
+}  // namespace cinder

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/value.h"
+
+namespace cinder {
+
+/// The save file on the disk, and the previous good one beside it. Whenever the process dies, one of the two loads.
+/// Trouble is logged whether or not the game's log is on, since it costs the player progress.
+class SaveFile {
+ public:
+  explicit SaveFile(std::string path) : _path(std::move(path)) {}
+
+  /// The records of the newest file that can be read, if any. A file that cannot is set aside under another name.
+  std::optional<Value> Read();
+  /// False, with an error line, if the records did not reach the disk.
+  bool Write(const Value& records);
+
+ private:
+  std::string PreviousPath() const { return _path + ".previous"; }
+  std::optional<Value> ReadOrSetAside(const std::string& path);
+
+  std::string _path;
+  std::string _lastGood;  // the text last read or written
+};
+
+}  // namespace cinder

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/signal.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/wallet/currency_type.h"
+
+namespace cinder {
+
+class CurrenciesBarController;
+
+/// The saved balances.
+struct CurrenciesData {
+  int coin = 0;
+  int premium = 0;
+  int adTicket = 0;
+  int raidCoin = 0;
+  int energy = 0;
+  int megaChestTicket = 0;
+
+  void Describe(Fields& fields);
+};
+
+/// The player's wallet. It also puts up the currency bar in the lobby and takes it down for a raid.
+class CurrenciesController : public Component, public SingleInstance<CurrenciesController>, public ISaveable {
+ public:
+  static constexpr std::string_view SaveKey = "CurrenciesData";
+
+  /// The currency and its new balance.
+  Signal<CurrencyType, int> OnCurrencyChanged;
+
+  void Describe(Fields& fields) override;
+  void Initialize();
+
+  int GetAmount(CurrencyType type) const;
+  bool HasAmount(CurrencyType type, int amount) const;
+  /// Any amount, also a negative one. A balance stops at the limits of an `int`.
+  void Add(CurrencyType type, int amount);
+  /// False, and nothing changes, if the balance is short.
+  bool Subtract(CurrencyType type, int amount);
+  void SetAmount(CurrencyType type, int amount, bool save = true);
+
+  void SaveData() override;
+  void LoadData() override;
+
+ private:
+  bool Holds(CurrencyType type) const;
+  void HandleBattleMenuOpened();
+  void HandleRaidStarted();
+
+  const Template* currenciesBarPrefab = nullptr;
+  Ref<Object> currenciesBarParent;
+
+  std::map<CurrencyType, int> currencies;
+  Ref<CurrenciesBarController> currenciesBarControllerInstance;
+};
+
+}  // namespace cinder
