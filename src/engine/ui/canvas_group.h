@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace cinder {
+
+/// Fades, greys or mutes its object and everything beneath it.
+class CanvasGroup : public Widget {
+ public:
+  void Describe(Fields& fields) override;
+  void Modify(Appearance& appearance) const override;
+
+  float Alpha() const { return alpha; }
+  void SetAlpha(float value) { alpha = value; }
+  void SetInteractable(bool value) { interactable = value; }
+  void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+  void SetGrey(bool value) { grey = value; }
+
+ private:
+  float alpha = 1;
+  bool interactable = true;    // if not, the controls still stop a touch but hear nothing of it
+  bool blocksRaycasts = true;  // if not, touches pass through
+  bool grey = false;
+};
+
+/// Nothing beneath it is drawn or touched outside its rectangle.
+class Clipper : public Widget {
+ public:
+  void Modify(Appearance& appearance) const override;
+};
+
+}  // namespace cinder
