@@ -35,6 +35,12 @@ class LayerMask {
     for (const Layer layer : layers) Add(layer);
   }
 
+  static LayerMask All() {
+    LayerMask all;
+    all._bits = UINT16_MAX;
+    return all;
+  }
+
   void Add(Layer layer) { _bits |= static_cast<uint16_t>(1U << layer.Index()); }
   bool Contains(Layer layer) const { return (_bits >> layer.Index() & 1U) != 0; }
   bool IsEmpty() const { return _bits == 0; }

@@ -1,0 +1,78 @@
+#include "engine/physics/triggers.h"
+
+#include <tuple>
+
+namespace cinder {
+namespace {
+
+constexpr float LongestTravel = 4;  // units a frame; what goes further was put there, and touched nothing on the way
+constexpr float Stride = 0.12F;     // units between tests along the way
+
+}  // namespace
+
+Triggers::Sweep Triggers::SweepOf(Collider& collider) {
+  if (collider._serial == 0) collider._serial = ++_lastSerial;
+  const Rect now = collider.Bounds();
+  const std::optional<Rect> before = std::exchange(collider._lastBounds, now);
+  Vec2 travel = before ? now.Centre() - before->Centre() : Vec2{0};
+  if (glm::dot(travel, travel) > LongestTravel * LongestTravel) travel = {};
+  return {.reach = {now.min - glm::max(travel, Vec2{0}), now.size + glm::abs(travel)},
+          .meets = _settings.MetBy(collider.GetLayer()),
+          .layer = collider.GetLayer(),
+          .isTrigger = collider.IsTrigger(),
+          .changed = before != now,
+          .serial = collider._serial,
+          .travel = travel,
+          .collider = &collider};
+}
+
+void Triggers::FindContacts(std::span<Collider* const> colliders, std::vector<Contact>& contacts) {
+  _sweeps.clear();
+  for (Collider* collider : colliders) {
+    if (collider->IsPresent() && !_settings.MetBy(collider->GetLayer()).IsEmpty())
+      _sweeps.push_back(SweepOf(*collider));
+  }
+  std::ranges::sort(_sweeps, {}, [](const Sweep& sweep) { return std::pair(sweep.reach.min.x, sweep.serial); });
+
+  _wereTouching.swap(_touching);
+  _touching.clear();
+  const auto firstNew = static_cast<std::ptrdiff_t>(contacts.size());
+  for (auto left = _sweeps.begin(); left != _sweeps.end(); ++left) {
+    const float end = left->reach.Max().x;
+    for (auto right = left + 1; right != _sweeps.end() && right->reach.min.x <= end; ++right) {
+      if (!left->meets.Contains(right->layer) || !(left->isTrigger || right->isTrigger) ||
+          !Touch(left->reach, right->reach))
+        continue;
+      const bool leftIsOlder = left->serial < right->serial;
+      Test(leftIsOlder ? *left : *right, leftIsOlder ? *right : *left, contacts);
+    }
+  }
+  std::ranges::sort(_touching);
+  std::ranges::sort(contacts.begin() + firstNew, contacts.end(), {}, [](const Contact& contact) {
+    return std::tuple(contact.when, contact.a->_serial, contact.b->_serial);
+  });
+}
+
+void Triggers::Test(const Sweep& older, const Sweep& newer, std::vector<Contact>& contacts) {
+  if (&older.collider->GetObject() == &newer.collider->GetObject()) return;
+  const uint64_t pair = uint64_t{older.serial} << 32 | newer.serial;
+  const bool moved = older.changed || newer.changed;
+  const Outline& olderOutline = older.collider->WorldOutline();
+  const Outline& newerOutline = newer.collider->WorldOutline();
+  if (std::ranges::binary_search(_wereTouching, pair)) {
+    if (!moved || newerOutline.Overlaps(olderOutline)) _touching.push_back(pair);
+    return;
+  }
+
+  const Vec2 travel = newer.travel - older.travel;
+  const int strides = moved ? 1 + static_cast<int>(Length(travel) / Stride) : 0;
+  for (int stride = 1; stride <= strides; ++stride) {
+    const float when = static_cast<float>(stride) / static_cast<float>(strides);
+    if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
+    _touching.push_back(pair);
+    contacts.emplace_back(*older.collider, *newer.collider, when);
+    return;
+  }
+}
+
+}  // namespace cinder

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/physics/contact.h"
+#include "engine/physics/physics_settings.h"
+
+namespace cinder {
+
+/// Finds what the triggers began to touch. Code moves them, a frame's way at a time, so each is tested all along that
+/// way: a bullet misses neither a soldier nor the thin line of the ground at any frame rate.
+class Triggers {
+ public:
+  explicit Triggers(const PhysicsSettings& settings) : _settings(settings) {}
+
+  /// Appends the new contacts, earliest first.
+  void FindContacts(std::span<Collider* const> colliders, std::vector<Contact>& contacts);
+
+ private:
+  /// A collider's way through the frame.
+  struct Sweep {
+    Rect reach;
+    LayerMask meets;
+    Layer layer;
+    bool isTrigger = false;
+    bool changed = false;
+    uint32_t serial = 0;
+    Vec2 travel{0};
+    Collider* collider = nullptr;
+  };
+
+  Sweep SweepOf(Collider& collider);
+  void Test(const Sweep& older, const Sweep& newer, std::vector<Contact>& contacts);
+
+  const PhysicsSettings& _settings;
+  std::vector<Sweep> _sweeps;
+  std::vector<uint64_t> _touching;  // pairs of serials
+  std::vector<uint64_t> _wereTouching;
+  uint32_t _lastSerial = 0;
+};
+
+}  // namespace cinder
