@@ -30,6 +30,10 @@ class Painter {
   /// Bottom left, bottom right, top right, top left.
   using Corners = std::array<Vec2, 4>;
 
+  /// All of a sprite, as a part of it.
+  static constexpr Rect Whole{Vec2{0}, Vec2{1}};
+  static Corners CornersOf(const Rect& rect);
+
   Painter(Atlas& atlas, QuadBatch& batch, Vec2 screenSize);
 
   /// From the world, or from a canvas, to screen pixels. Resets the transform.
@@ -63,9 +67,10 @@ class Painter {
  private:
   void DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
   void DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
-  void DrawOnScreen(const Sprite& sprite, const Rect& part, const Corners& corners, const Brush& left, Color right,
-                    int reduction);
-  void Emit(const AtlasPatch& patch, const Rect& part, const Corners& corners, const Brush& left, Color right);
+  void DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, int reduction);
+  /// Fetches the sprite, or plain white for none, and readies the batch for the material.
+  AtlasPatch Prepare(const Sprite* sprite, const Material* material, int reduction);
+  void Emit(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right);
   Corners ToScreen(const Corners& corners) const;
   bool Shows(const Corners& onScreen, const Brush& left, Color right) const;
 

@@ -1,0 +1,33 @@
+#version 300 es
+// A pulsing ring around a sprite's silhouette.
+precision highp float;
+
+uniform sampler2D _Atlas;
+uniform vec4 _SpriteBounds;  // in the atlas: low corner, high corner
+uniform vec2 _DesignPixel;   // its size in the atlas
+uniform float _Time;
+uniform float _OutlineWidth;  // design pixels
+uniform vec4 _OutlineColor;
+
+in vec2 atlasPoint;
+in vec4 tint;
+out vec4 result;
+
+const int Directions = 16;
+const float Turn = 6.2831853;
+
+// Beyond its bounds lie other sprites.
+float Coverage(vec2 point) {
+  vec2 inside = step(_SpriteBounds.xy, point) * step(point, _SpriteBounds.zw);
+  return texture(_Atlas, point).a * inside.x * inside.y;
+}
+
+void main() {
+  vec2 reach = _DesignPixel * _OutlineWidth * (0.8 + 0.2 * sin(_Time * Turn));
+  float around = 0.0;
+  for (int i = 0; i < Directions; ++i) {
+    float angle = Turn * float(i) / float(Directions);
+    around = max(around, Coverage(atlasPoint + vec2(cos(angle), sin(angle)) * reach));
+  }
+  result = _OutlineColor * tint * (around * (1.0 - Coverage(atlasPoint)));
+}

@@ -1,0 +1,106 @@
+#include "engine/render/backend/atlas.h"
+
+#include <stb_rect_pack.h>
+
+#include "engine/base/log.h"
+#include "engine/render/backend/pixels.h"
+#include "platform/files.h"
+
+namespace cinder {
+namespace {
+
+platform::Bitmap LoadPicture(const Sprite& sprite, int reduction, bool grey) {
+  const std::string path = fmt::format("{}/sprites/{}.png", platform::AssetsFolder(), sprite.name);
+  std::optional<platform::Bitmap> picture = platform::ReadPng(path);
+  if (!picture) {
+    Log::Error("{}: cannot be read as a picture", path);
+    return platform::Bitmap({1, 1});
+  }
+  Premultiply(*picture);
+  for (int i = 0; i < reduction; ++i) picture = Halved(*picture);
+  if (grey) Desaturate(*picture);
+  return std::move(*picture);
+}
+
+/// To a hundredth of an em, which is as fine as anyone sees.
+uint64_t Hundredths(float ems) { return std::clamp(static_cast<int>(ems * 100), 0, 255); }
+
+}  // namespace
+
+/// Finds room for rectangles, one at a time.
+class Atlas::Packer {
+ public:
+  explicit Packer(Vec2i size) : _nodes(size.x) { stbrp_init_target(&_context, size.x, size.y, _nodes.data(), size.x); }
+  Packer(const Packer&) = delete;
+  Packer& operator=(const Packer&) = delete;
+
+  std::optional<Vec2i> Place(Vec2i size) {
+    stbrp_rect rect{.w = size.x, .h = size.y};
+    if (stbrp_pack_rects(&_context, &rect, 1) == 0) return std::nullopt;
+    return Vec2i{rect.x, rect.y};
+  }
+
+ private:
+  stbrp_context _context{};
+  std::vector<stbrp_node> _nodes;
+};
+
+Atlas::Atlas(Vec2i size, std::function<void()> beforeEmptying)
+    : _size(size), _texture(size), _beforeEmptying(std::move(beforeEmptying)), _packer(std::make_unique<Packer>(size)) {}
+
+Atlas::~Atlas() = default;
+
+template <class Maker>
+const AtlasPatch& Atlas::FindOrAdd(const Key& key, Maker make) {
+  if (const auto found = _patches.find(key); found != _patches.end()) return found->second;
+  const AtlasPatch patch = make();  // may empty the map
+  return _patches.emplace(key, patch).first->second;
+}
+
+const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool grey) {
+  const Key key{&sprite, static_cast<uint64_t>(reduction) * 2 + (grey ? 1 : 0)};
+  return FindOrAdd(key, [&] { return Store(LoadPicture(sprite, reduction, grey)); });
+}
+
+const AtlasPatch& Atlas::ForGlyph(const GlyphShape& shape, int pixelsPerEm) {
+  const uint64_t variant = uint64_t{shape.code} << 32U | static_cast<uint64_t>(pixelsPerEm) << 16U |
+                           Hundredths(shape.outline) << 8U | Hundredths(shape.shadow);
+  return FindOrAdd({nullptr, variant}, [&] {
+    const Font::Picture picture = Font::Get().Rasterise(shape, pixelsPerEm);
+    AtlasPatch patch = Store(picture.bitmap);
+    patch.glyphBox = picture.box;
+    return patch;
+  });
+}
+
+const AtlasPatch& Atlas::White() {
+  return FindOrAdd({}, [&] { return Store(platform::Bitmap({1, 1}, {255, 255, 255, 255})); });
+}
+
+AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
+  const TexelRect inked = InkedRect(picture);
+  if (inked.size.x == 0) return {};
+  const platform::Bitmap framed = CutOutFramed(picture, inked);
+  std::optional<Vec2i> place = _packer->Place(framed.size);
+  if (!place) {
+    _beforeEmptying();
+    _patches.clear();
+    _packer = std::make_unique<Packer>(_size);
+    place = _packer->Place(framed.size);
+  }
+  if (!place) {
+    Log::Error("A picture of {} x {} is larger than the atlas.", picture.size.x, picture.size.y);
+    return {};
+  }
+  _texture.Write(*place, framed);
+
+  // Texels count from the top, fractions from the bottom.
+  const Vec2 whole(picture.size);
+  const Vec2i inkedBottomLeft{inked.corner.x, picture.size.y - inked.corner.y - inked.size.y};
+  const Vec2i pictureBottomLeft = *place + 1 - inked.corner + Vec2i{0, picture.size.y};
+  return {.inked = {Vec2(inkedBottomLeft) / whole, Vec2(inked.size) / whole},
+          .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
+          .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
+}
+
+}  // namespace cinder

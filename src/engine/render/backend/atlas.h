@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/backend/font.h"
+#include "engine/render/sprite.h"
+#include "platform/gpu.h"
+
+namespace cinder {
+
+/// Where a picture lies in the atlas. Its clear margins are not there, and are not to be drawn.
+struct AtlasPatch {
+  /// Of a point given in fractions of the whole picture, from its bottom left.
+  Vec2 Uv(Vec2 fraction) const { return uvOrigin + fraction * uvSize; }
+
+  Rect inked;  // the part that is there, in the same fractions
+  Vec2 uvOrigin{0};
+  Vec2 uvSize{0};
+  Rect glyphBox;  // for a glyph, where the picture goes, in ems
+};
+
+/// The one texture that everything is drawn from, which is why a frame takes so few draw calls.
+///
+/// A sprite or glyph is packed into it when first drawn, at about the size it is drawn. So the game starts without
+/// loading art that it does not show, and shrunken sprites are smooth without mipmaps, which are slow with no GPU.
+/// A full atlas is emptied, and fills again with what is still in use.
+class Atlas {
+ public:
+  /// The most times that a sprite is halved.
+  static constexpr int MaxReduction = 2;
+
+  /// `beforeEmptying` is the last chance to draw with the patches given out so far.
+  Atlas(Vec2i size, std::function<void()> beforeEmptying);
+  ~Atlas();
+
+  void Bind() const { _texture.Bind(); }
+
+  // A patch is good until the next is asked for.
+
+  /// `reduction` is how many times the sprite is halved. A picture that cannot be read is logged, and drawn as nothing.
+  const AtlasPatch& ForSprite(const Sprite& sprite, int reduction, bool grey);
+  const AtlasPatch& ForGlyph(const GlyphShape& shape, int pixelsPerEm);
+  const AtlasPatch& White();
+
+ private:
+  /// A sprite and its treatment, or a glyph and its size, or for the white patch nothing.
+  struct Key {
+    const Sprite* sprite = nullptr;
+    uint64_t variant = 0;
+
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return std::hash<const Sprite*>()(key.sprite) + key.variant; }
+  };
+  class Packer;
+
+  template <class Maker>
+  const AtlasPatch& FindOrAdd(const Key& key, Maker make);
+  AtlasPatch Store(const platform::Bitmap& picture);
+
+  Vec2i _size;
+  platform::Texture _texture;
+  std::function<void()> _beforeEmptying;
+  std::unique_ptr<Packer> _packer;
+  std::unordered_map<Key, AtlasPatch, KeyHash> _patches;
+};
+
+}  // namespace cinder

@@ -1,0 +1,69 @@
+#include "engine/render/backend/pixels.h"
+
+namespace cinder {
+
+using platform::Bitmap;
+using platform::Pixel;
+
+void Premultiply(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    const auto scaled = [&](uint8_t channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+}
+
+void Desaturate(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    pixel.r = pixel.g = pixel.b = static_cast<uint8_t>(Luminance(pixel.r, pixel.g, pixel.b));
+  }
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half((bitmap.size + 1) / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    const Pixel* upper = &bitmap.At(0, 2 * y);
+    const Pixel* lower = &bitmap.At(0, std::min(2 * y + 1, bitmap.size.y - 1));
+    for (int x = 0; x < half.size.x; ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, bitmap.size.x - 1);
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+        return static_cast<uint8_t>((sum + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+TexelRect InkedRect(const Bitmap& bitmap) {
+  Vec2i low = bitmap.size;
+  Vec2i high{-1};
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    const Pixel* row = &bitmap.At(0, y);
+    int first = 0;
+    int last = bitmap.size.x - 1;
+    while (first <= last && row[first].a == 0) ++first;
+    if (first > last) continue;
+    while (row[last].a == 0) --last;
+    low = glm::min(low, {first, y});
+    high = glm::max(high, {last, y});
+  }
+  if (high.x < 0) return {};
+  low = glm::max(low - 1, 0);
+  return {low, glm::min(high + 2, bitmap.size) - low};
+}
+
+Bitmap CutOutFramed(const Bitmap& bitmap, const TexelRect& part) {
+  Bitmap framed(part.size + 2);
+  for (int y = 0; y < framed.size.y; ++y) {
+    const Pixel* row = &bitmap.At(part.corner.x, part.corner.y + std::clamp(y - 1, 0, part.size.y - 1));
+    framed.At(0, y) = row[0];
+    std::copy_n(row, part.size.x, &framed.At(1, y));
+    framed.At(part.size.x + 1, y) = row[part.size.x - 1];
+  }
+  return framed;
+}
+
+}  // namespace cinder

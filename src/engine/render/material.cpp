@@ -1,0 +1,54 @@
+#include "engine/render/material.h"
+
+#include "engine/base/log.h"
+#include "engine/content/fields.h"
+#include "platform/files.h"
+
+namespace cinder {
+namespace {
+
+template <class T>
+void SetProperty(const Material& material, Material::Properties<T>& properties, std::string_view name, T value) {
+  if (const auto found = properties.find(name); found != properties.end()) {
+    found->second = value;
+  } else {
+    Log::Error("Material {} has no property {} of that type.", material.Id(), name);
+  }
+}
+
+template <class T>
+T GetProperty(const Material::Properties<T>& properties, std::string_view name) {
+  const auto found = properties.find(name);
+  return found != properties.end() ? found->second : T{0};
+}
+
+}  // namespace
+
+void Material::Describe(Fields& fields) {
+  fields("additive", additive);
+  fields("grey", grey);
+  fields("shader", shader);
+  fields("margin", margin);
+  fields("drawnWhile", drawnWhile);
+  fields("floats", floats);
+  fields("vectors", vectors);
+  fields("colors", colors);
+}
+
+void Material::Validate() {
+  if (!shader.empty() && !platform::Exists(fmt::format("{}/shaders/{}.frag", platform::AssetsFolder(), shader))) {
+    throw ContentError(fmt::format("there is no shader {}.frag", shader));
+  }
+  if (!drawnWhile.empty() && !floats.contains(drawnWhile)) throw ContentError("drawnWhile names none of the floats");
+  if (margin > 0 && shader.empty()) throw ContentError("only a shader can draw in a margin");
+}
+
+void Material::SetFloat(std::string_view name, float value) { SetProperty(*this, floats, name, value); }
+
+void Material::SetVector(std::string_view name, Vec2 value) { SetProperty(*this, vectors, name, value); }
+
+float Material::GetFloat(std::string_view name) const { return GetProperty(floats, name); }
+
+Vec2 Material::GetVector(std::string_view name) const { return GetProperty(vectors, name); }
+
+}  // namespace cinder

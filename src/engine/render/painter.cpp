@@ -1,0 +1,204 @@
+#include "engine/render/painter.h"
+
+#include <optional>
+
+#include "engine/render/backend/atlas.h"
+#include "engine/render/backend/pixels.h"
+#include "engine/render/backend/quad_batch.h"
+#include "engine/render/material.h"
+
+namespace cinder {
+namespace {
+
+constexpr float Invisible = 0.5F / 255;  // alpha
+
+/// Bilinear sampling is smooth down to half size; beyond that it skips texels, and a halved copy is wanted.
+int ReductionFor(float texelsPerPixel) {
+  int reduction = 0;
+  for (; texelsPerPixel > 2.05F && reduction < Atlas::MaxReduction; ++reduction) texelsPerPixel /= 2;
+  return reduction;
+}
+
+/// By the less shrunken axis, so that a squeezed sprite stays sharp the other way.
+int ReductionFor(const Sprite& sprite, const Rect& part, const Painter::Corners& onScreen) {
+  const Vec2 texels = part.size * sprite.Size() * sprite.density;
+  const auto ratio = [](float span, Vec2 edge) { return span > 0 ? span / std::max(Length(edge), 0.01F) : 1e6F; };
+  return ReductionFor(std::min(ratio(texels.x, onScreen[1] - onScreen[0]), ratio(texels.y, onScreen[3] - onScreen[0])));
+}
+
+/// Glyphs come in three sizes to an octave, so that swelling text needs only a few, and each is a little larger than
+/// it is drawn, which keeps it crisp wherever it falls between pixels.
+int GlyphSizeFor(float pixelsPerEm) {
+  constexpr std::array Sizes{16, 20, 25, 32, 40, 51, 64, 81, 102, 128, 161, 203};
+  const auto* found = std::ranges::find_if(Sizes, [&](int size) { return size >= pixelsPerEm * 1.15F; });
+  return found != Sizes.end() ? *found : Sizes.back();
+}
+
+/// Premultiplied, which makes adding light the same as covering nothing.
+platform::Pixel VertexColor(Color color, float opacity, const Material* material) {
+  if (material != nullptr && material->IsGrey()) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
+  const float alpha = Clamp01(color.a * opacity);
+  const auto channel = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5F); };
+  const bool additive = material != nullptr && material->IsAdditive();
+  return {channel(color.r), channel(color.g), channel(color.b), channel(additive ? 0 : 1)};
+}
+
+/// The shares of `part` between which it is inked, along one axis.
+std::optional<Vec2> InkedSpan(const Rect& part, const Rect& inked, int axis) {
+  const float low = inked.min[axis] - part.min[axis];
+  const float high = low + inked.size[axis];
+  if (part.size[axis] <= 0) return low <= 0 && high > 0 ? std::optional(Vec2{0, 1}) : std::nullopt;
+  const Vec2 span{Clamp01(low / part.size[axis]), Clamp01(high / part.size[axis])};
+  return span[0] < span[1] ? std::optional(span) : std::nullopt;
+}
+
+Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + 2.F * margin}; }
+
+/// Where a sliced sprite is cut along one axis: in the sprite, as fractions, and in the rectangle that it fills.
+struct Cuts {
+  Cuts(float lowBorder, float highBorder, float spriteLength, float start, float length, float pixelSize) {
+    // Borders that do not both fit are squeezed.
+    const float scale = std::min(pixelSize, length / std::max(lowBorder + highBorder, 1e-6F));
+    source = {0, lowBorder / spriteLength, 1 - highBorder / spriteLength, 1};
+    target = {start, start + lowBorder * scale, start + length - highBorder * scale, start + length};
+  }
+
+  std::array<float, 4> source{};
+  std::array<float, 4> target{};
+};
+
+}  // namespace
+
+Painter::Corners Painter::CornersOf(const Rect& rect) {
+  const Vec2 max = rect.Max();
+  return {rect.min, {max.x, rect.min.y}, max, {rect.min.x, max.y}};
+}
+
+Painter::Painter(Atlas& atlas, QuadBatch& batch, Vec2 screenSize)
+    : _atlas(atlas), _batch(batch), _screen{Vec2{0}, screenSize}, _clip(_screen) {}
+
+void Painter::SetView(const Affine& toScreen) { _view = _toScreen = toScreen; }
+
+float Painter::Magnification() const { return std::max(Length(_toScreen.x), Length(_toScreen.y)); }
+
+void Painter::Fill(const Rect& rect, Color color) { DrawBand(nullptr, Whole, CornersOf(rect), {color}, color); }
+
+void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush) {
+  if (brush.material == nullptr) return DrawPart(sprite, Whole, rect, brush);
+  const Vec2 margin = brush.material->Margin() / sprite.Size();
+  DrawPart(sprite, Grown(Whole, margin), Grown(rect, margin * rect.size), brush);
+}
+
+void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush, DrawMode mode, float pixelSize) {
+  if (mode == DrawMode::Simple) return Draw(sprite, rect, brush);
+  if (rect.IsEmpty() || pixelSize <= 0 || !Shows(ToScreen(CornersOf(rect)), brush, brush.color)) return;
+  if (mode == DrawMode::Sliced) return DrawSliced(sprite, rect, brush, pixelSize);
+  DrawTiled(sprite, rect, brush, pixelSize);
+}
+
+void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush) {
+  if (!rect.IsEmpty()) DrawBand(&sprite, part, CornersOf(rect), brush, brush.color);
+}
+
+void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Corners& corners, const Brush& brush) {
+  DrawBand(&sprite, part, corners, brush, brush.color);
+}
+
+void Painter::DrawBand(const Sprite* sprite, const Rect& part, const Corners& corners, const Brush& left, Color right) {
+  const Corners onScreen = ToScreen(corners);
+  if (!Shows(onScreen, left, right)) return;
+  const int reduction = sprite != nullptr ? ReductionFor(*sprite, part, onScreen) : 0;
+  Emit(Prepare(sprite, left.material, reduction), part, onScreen, left, right);
+}
+
+void Painter::DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color color) {
+  if (color.a * _opacity < Invisible) return;
+  const AtlasPatch& patch = _atlas.ForGlyph(shape, GlyphSizeFor(size * Magnification()));
+  const Corners onScreen = ToScreen(CornersOf({origin + patch.glyphBox.min * size, patch.glyphBox.size * size}));
+  if (!Shows(onScreen, {color}, color)) return;
+  _batch.SetPlainShading();
+  Emit(patch, Whole, onScreen, {color}, color);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize) {
+  const Cuts across(sprite.border.left, sprite.border.right, sprite.Size().x, rect.min.x, rect.size.x, pixelSize);
+  const Cuts up(sprite.border.bottom, sprite.border.top, sprite.Size().y, rect.min.y, rect.size.y, pixelSize);
+  const int reduction = ReductionFor(sprite.density / (pixelSize * Magnification()));
+  for (size_t y = 0; y < 3; ++y) {
+    for (size_t x = 0; x < 3; ++x) {
+      DrawPiece(sprite, Rect::Between({across.source[x], up.source[y]}, {across.source[x + 1], up.source[y + 1]}),
+                Rect::Between({across.target[x], up.target[y]}, {across.target[x + 1], up.target[y + 1]}), brush,
+                reduction);
+    }
+  }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize) {
+  const Rect visible = rect.Intersection(VisibleRect());
+  if (visible.IsEmpty()) return;
+  const Vec2 tileSize = sprite.Size() * pixelSize;
+  const Vec2i first(glm::floor((visible.min - rect.min) / tileSize));
+  const Vec2i end(glm::ceil((visible.Max() - rect.min) / tileSize));
+  const int reduction = ReductionFor(sprite.density / (pixelSize * Magnification()));
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      const Rect tile = Rect::Between(rect.min + Vec2(x, y) * tileSize, rect.min + Vec2(x + 1, y + 1) * tileSize);
+      const Rect shown = tile.Intersection(rect);
+      DrawPiece(sprite, {Vec2{0}, shown.size / tile.size}, shown, brush, reduction);
+    }
+  }
+}
+
+void Painter::DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, int reduction) {
+  const Corners onScreen = ToScreen(CornersOf(rect));
+  if (rect.IsEmpty() || !Shows(onScreen, brush, brush.color)) return;
+  Emit(Prepare(&sprite, brush.material, reduction), part, onScreen, brush, brush.color);
+}
+
+AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, int reduction) {
+  const bool grey = material != nullptr && material->IsGrey();
+  AtlasPatch patch = sprite != nullptr ? _atlas.ForSprite(*sprite, reduction, grey) : _atlas.White();
+  if (material == nullptr || material->ShaderName().empty()) {
+    _batch.SetPlainShading();
+    return patch;
+  }
+  const Vec2 size = sprite != nullptr ? sprite->Size() : Vec2{1};
+  const Vec2 low = patch.Uv(patch.inked.min);
+  const Vec2 high = patch.Uv(patch.inked.Max());
+  _batch.SetShading(
+      {material, Rect::Between(glm::min(low, high), glm::max(low, high)), patch.uvSize / size, _view.Inverse()});
+  if (!patch.inked.IsEmpty()) patch.inked = Grown(patch.inked, material->Margin() / size);
+  return patch;
+}
+
+/// Only the inked part is sent: clear pixels cost as much to draw as any others.
+void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right) {
+  const std::optional<Vec2> across = InkedSpan(part, patch.inked, 0);
+  const std::optional<Vec2> up = InkedSpan(part, patch.inked, 1);
+  if (!across || !up) return;
+  const auto colorAt = [&](float x) { return VertexColor(Lerp(left.color, right, x), _opacity, left.material); };
+  const auto corner = [&](float x, float y, platform::Pixel color) {
+    const Vec2 bottom = Lerp(onScreen[0], onScreen[1], x);
+    const Vec2 top = Lerp(onScreen[3], onScreen[2], x);
+    return platform::Vertex{Lerp(bottom, top, y), patch.Uv(part.min + part.size * Vec2{x, y}), color};
+  };
+  const platform::Pixel leftColor = colorAt((*across)[0]);
+  const platform::Pixel rightColor = right == left.color ? leftColor : colorAt((*across)[1]);
+  const QuadBatch::Quad quad{corner((*across)[0], (*up)[0], leftColor), corner((*across)[1], (*up)[0], rightColor),
+                             corner((*across)[1], (*up)[1], rightColor), corner((*across)[0], (*up)[1], leftColor)};
+  _batch.AddClipped(quad, _clip);
+}
+
+Painter::Corners Painter::ToScreen(const Corners& corners) const {
+  return {_toScreen.Point(corners[0]), _toScreen.Point(corners[1]), _toScreen.Point(corners[2]),
+          _toScreen.Point(corners[3])};
+}
+
+bool Painter::Shows(const Corners& onScreen, const Brush& left, Color right) const {
+  if (std::max(left.color.a, right.a) * _opacity < Invisible) return false;
+  const Vec2 low = glm::min(glm::min(onScreen[0], onScreen[1]), glm::min(onScreen[2], onScreen[3]));
+  const Vec2 high = glm::max(glm::max(onScreen[0], onScreen[1]), glm::max(onScreen[2], onScreen[3]));
+  return Rect::Between(low, high).Overlaps(_clip) && (left.material == nullptr || left.material->IsDrawn());
+}
+
+}  // namespace cinder

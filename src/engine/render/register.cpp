@@ -1,0 +1,18 @@
+#include "engine/render/register.h"
+
+#include "engine/content/type_registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/ground_strip.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+
+namespace cinder {
+
+void RegisterRender(TypeRegistry& types) {
+  types.Add<Camera, Material, SortingGroup, SpriteRenderer, ViewFill, GroundStrip, LineRenderer, TrailRenderer,
+            ParticleSystem, WorldText>();
+}
+
+}  // namespace cinder

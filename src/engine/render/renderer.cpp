@@ -1,0 +1,62 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/backend/atlas.h"
+#include "engine/render/backend/quad_batch.h"
+#include "engine/render/backend/world_pass.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/time/time.h"
+
+namespace cinder {
+namespace {
+
+// 43 MiB. Rows a power of two apart would fight over the same few cache lines when the processor does the drawing.
+constexpr Vec2i AtlasSize{4016, 2816};
+// Shaders' time starts again after this many seconds, long before a float gets too coarse for it.
+constexpr double ShaderTimeSpan = 3600;
+
+platform::Pixel ToPixel(Color color) {
+  const auto channel = [](float value) { return static_cast<uint8_t>(RoundToInt(Clamp01(value) * 255)); };
+  return {channel(color.r), channel(color.g), channel(color.b), 255};
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+  platform::Gpu gpu;
+  QuadBatch batch{gpu};
+  Atlas atlas{AtlasSize, [this] { batch.Flush(); }};
+  WorldPass world;
+};
+
+Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
+  const Camera* camera = Camera::Main();
+  _parts->gpu.BeginFrame(view, ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black));
+  _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)));
+  _parts->atlas.Bind();
+
+  Painter painter(_parts->atlas, _parts->batch, view.size);
+  if (camera != nullptr) {
+    painter.SetView(camera->WorldToScreenMatrix());
+    _parts->world.Draw(painter);
+  }
+  if (overlay) {
+    painter.SetView({});
+    overlay(painter);
+  }
+  _parts->batch.Flush();
+}
+
+void Renderer::Finish() { _parts->gpu.Finish(); }
+
+int Renderer::DrawCalls() const { return _parts->gpu.DrawCalls(); }
+
+platform::Bitmap Renderer::Capture() const { return _parts->gpu.ReadView(); }
+
+platform::Status Renderer::CaptureToPng(const std::string& path) const { return platform::WritePng(path, Capture()); }
+
+}  // namespace cinder
