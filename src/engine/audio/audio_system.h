@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/base/safe_list.h"
+
+namespace cinder {
+
+class AudioSource;
+class Playback;
+namespace platform {
+class SoundBuffer;
+class Speaker;
+}  // namespace platform
+
+enum class AudioOutput {
+  None,      // nothing is decoded
+  Device,    // if there is none, the game is silent, with one warning
+  Loopback,  // for `Listen`
+};
+
+/// Owns the speaker and the mixer, and keeps the sources going. It outlives the scene's objects.
+class AudioSystem : public Current<AudioSystem> {
+ public:
+  explicit AudioSystem(AudioOutput output);
+  ~AudioSystem();
+
+  /// At the end of every frame, suspended or not.
+  void Update();
+  /// Holds every sound where it is, as `Time::SetSuspended` does too: for a game that has lost focus.
+  void SetSuspended(bool suspended);
+  bool IsSuspended() const;
+
+  /// What a loopback output plays next, left and right interleaved; full scale is 1.
+  std::vector<float> Listen(Seconds duration);
+
+ private:
+  friend class AudioSource;
+
+  /// Null without a speaker.
+  std::unique_ptr<Playback> MakePlayback() const;
+  const platform::SoundBuffer* BufferOf(const AudioClip& clip) const;
+  void LoadEffects();
+
+  AudioMixer _mixer;
+  std::unique_ptr<platform::Speaker> _speaker;
+  std::map<const AudioClip*, std::unique_ptr<platform::SoundBuffer>> _buffers;
+  SafeList<AudioSource> _sources;  // those playing or paused
+  bool _suspended = false;
+};
+
+}  // namespace cinder

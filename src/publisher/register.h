@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterPublisher(TypeRegistry& types);
+
+}  // namespace cinder
