@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/time/time.h"
+#include "platform/files.h"
 
 namespace cinder {
 namespace {
@@ -23,13 +24,19 @@ platform::Pixel ToPixel(Color color) {
 }  // namespace
 
 struct Renderer::Parts {
+  Parts(std::string spriteFolder, Vec2i atlasSize)
+      : atlas(std::move(spriteFolder), atlasSize, [this] { batch.Flush(); }) {}
+
   platform::Gpu gpu;
   QuadBatch batch{gpu};
-  Atlas atlas{AtlasSize, [this] { batch.Flush(); }};
+  Atlas atlas;
   WorldPass world;
 };
 
-Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
+Renderer::Renderer() : Renderer(platform::AssetsFolder() + "/sprites", AtlasSize) {}
+
+Renderer::Renderer(std::string spriteFolder, Vec2i atlasSize)
+    : _parts(std::make_unique<Parts>(std::move(spriteFolder), atlasSize)) {}
 
 Renderer::~Renderer() = default;
 

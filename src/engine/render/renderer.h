@@ -17,8 +17,9 @@ class Renderer {
  public:
   using Overlay = std::function<void(Painter&)>;
 
-  /// Throws `platform::DisplayError`.
+  /// Draws the game's own art. Throws `platform::DisplayError`.
   Renderer();
+  Renderer(std::string spriteFolder, glm::ivec2 atlasSize);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();

@@ -4,13 +4,11 @@
 
 #include "engine/base/log.h"
 #include "engine/render/backend/pixels.h"
-#include "platform/files.h"
 
 namespace cinder {
 namespace {
 
-platform::Bitmap LoadPicture(const Sprite& sprite, int reduction, bool grey) {
-  const std::string path = fmt::format("{}/sprites/{}.png", platform::AssetsFolder(), sprite.name);
+platform::Bitmap LoadPicture(const std::string& path, int reduction, bool grey) {
   std::optional<platform::Bitmap> picture = platform::ReadPng(path);
   if (!picture) {
     Log::Error("{}: cannot be read as a picture", path);
@@ -45,8 +43,12 @@ class Atlas::Packer {
   std::vector<stbrp_node> _nodes;
 };
 
-Atlas::Atlas(Vec2i size, std::function<void()> beforeEmptying)
-    : _size(size), _texture(size), _beforeEmptying(std::move(beforeEmptying)), _packer(std::make_unique<Packer>(size)) {}
+Atlas::Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeEmptying)
+    : _spriteFolder(std::move(spriteFolder)),
+      _size(size),
+      _texture(size),
+      _beforeEmptying(std::move(beforeEmptying)),
+      _packer(std::make_unique<Packer>(size)) {}
 
 Atlas::~Atlas() = default;
 
@@ -59,7 +61,8 @@ const AtlasPatch& Atlas::FindOrAdd(const Key& key, Maker make) {
 
 const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool grey) {
   const Key key{&sprite, static_cast<uint64_t>(reduction) * 2 + (grey ? 1 : 0)};
-  return FindOrAdd(key, [&] { return Store(LoadPicture(sprite, reduction, grey)); });
+  return FindOrAdd(
+      key, [&] { return Store(LoadPicture(fmt::format("{}/{}.png", _spriteFolder, sprite.name), reduction, grey)); });
 }
 
 const AtlasPatch& Atlas::ForGlyph(const GlyphShape& shape, int pixelsPerEm) {

@@ -33,7 +33,7 @@ class Atlas {
   static constexpr int MaxReduction = 2;
 
   /// `beforeEmptying` is the last chance to draw with the patches given out so far.
-  Atlas(Vec2i size, std::function<void()> beforeEmptying);
+  Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeEmptying);
   ~Atlas();
 
   void Bind() const { _texture.Bind(); }
@@ -62,6 +62,7 @@ class Atlas {
   const AtlasPatch& FindOrAdd(const Key& key, Maker make);
   AtlasPatch Store(const platform::Bitmap& picture);
 
+  std::string _spriteFolder;
   Vec2i _size;
   platform::Texture _texture;
   std::function<void()> _beforeEmptying;

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_test.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
+#include "support/temp_folder.h"
+
+namespace cinder {
+namespace {
+
+using platform::Bitmap;
+using platform::Pixel;
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel White{255, 255, 255, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+/// Draws for real, through a camera that sees 6 x 8 units at 20 pixels each, and looks at the pixels.
+class Drawing : public RenderTest {
+ protected:
+  struct Probe {
+    Vec2 point;  // in the world
+    Pixel expected;
+  };
+
+  Drawing() {
+    Paint("white", 20, [](int, int) { return White; });
+    Paint("quarters", 20, [](int x, int y) { return y < 10 ? (x < 10 ? Red : Green) : (x < 10 ? Blue : White); });
+    Paint("frame", 20, [](int x, int y) { return std::min({x, y, 19 - x, 19 - y}) < 4 ? Red : Green; });
+    Paint("dot", 20, [](int x, int y) { return x >= 10 && x < 18 && y >= 2 && y < 10 ? Green : Pixel{}; });
+    Paint("stripes", 80, [](int x, int) { return x % 4 == 0 ? White : Black; });
+    Make(R"({"Camera": {"orthographicSize": 4}})");
+  }
+
+  void Paint(const std::string& name, int side, Pixel (*colorAt)(int x, int y)) {
+    Bitmap bitmap({side, side});
+    for (int i = 0; i < side * side; ++i) bitmap.pixels[i] = colorAt(i % side, i / side);
+    ASSERT_TRUE(platform::WritePng(folder / (name + ".png"), bitmap));
+  }
+
+  Bitmap Shoot(const Renderer::Overlay& overlay = {}) {
+    renderer->DrawFrame(window.CurrentView(), overlay);
+    return renderer->Capture();
+  }
+
+  void ExpectPixels(std::initializer_list<Probe> probes, const Renderer::Overlay& overlay = {}) {
+    const Bitmap shot = Shoot(overlay);
+    for (const Probe& probe : probes) {
+      const Vec2i at(Camera::Main()->WorldToScreen(probe.point));
+      const Pixel seen = shot.At(at.x, shot.size.y - 1 - at.y);
+      for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+        EXPECT_NEAR(seen.*channel, probe.expected.*channel, 3) << "at " << probe.point.x << ", " << probe.point.y;
+      }
+    }
+  }
+
+  TempFolder folder;
+  platform::Window window{{.size = Vec2i{120, 160}, .offscreen = true}};
+  std::optional<Renderer> renderer{std::in_place, folder.Path(), Vec2i{512, 512}};
+};
+
+TEST_F(Drawing, ASpriteStandsUprightOnItsPivotAndFlipsAboutIt) {
+  auto& sprite = *Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "quarters"}})").Get<SpriteRenderer>();
+  ExpectPixels({{{1.2, 1.8}, Red}, {{1.8, 1.8}, Green}, {{1.2, 1.2}, Blue}, {{1.8, 1.2}, White}, {{0.9, 1.2}, Black}});
+
+  sprite.SetFlipX(true);
+  ExpectPixels({{{0.8, 1.8}, Red}, {{0.2, 1.8}, Green}, {{1.2, 1.2}, Black}});
+  EXPECT_EQ(sprite.Bounds(), (Rect{{0, 1}, {1, 1}}));
+}
+
+TEST_F(Drawing, TrimmingClearMarginsMovesNothing) {
+  Make(R"({"SpriteRenderer": {"sprite": "dot"}})");
+  ExpectPixels({{{0.01, 0.01}, Green}, {{0.39, 0.39}, Green}, {{-0.01, 0.2}, Black}, {{0.2, 0.41}, Black}});
+}
+
+TEST_F(Drawing, SlicingKeepsTheBorderAndTilingRepeats) {
+  Make(R"({"position": [0, 2], "SpriteRenderer": {"sprite": "frame", "drawMode": "Sliced", "size": [4, 2]}})");
+  Make(R"({"position": [-2, -2], "SpriteRenderer": {"sprite": "quarters", "drawMode": "Tiled", "size": [2.5, -1]}})");
+  ExpectPixels({{{-1.9, 2}, Red}, {{-1.6, 2}, Green}, {{0, 2.9}, Red}, {{0, 2.7}, Green}, {{1.9, 1.1}, Red}});
+  ExpectPixels({{{-0.8, -1.2}, Red}, {{-0.2, -1.2}, Green}, {{0.4, -1.2}, Red}, {{0.6, -1.2}, Black}});
+}
+
+TEST_F(Drawing, AGroupSortsAsOnePieceAndTiesGoByTheTree) {
+  Object& world = Make(R"({"children": [
+    {"name": "Red", "SpriteRenderer": {"sprite": "white", "color": "#ff0000", "sortingOrder": 5}},
+    {"name": "Group", "SortingGroup": {"sortingOrder": 4}, "children": [
+      {"name": "Green", "SpriteRenderer": {"sprite": "white", "color": "#00ff00", "sortingOrder": 9}},
+      {"name": "Blue", "SpriteRenderer": {"sprite": "white", "color": "#0000ff", "sortingOrder": 8}}]}]})");
+  ExpectPixels({{{0, 0}, Red}});
+  world.Find("Group")->Get<SortingGroup>()->SetSortingOrder(5);
+  ExpectPixels({{{0, 0}, Green}});
+  world.Find("Green")->Get<SpriteRenderer>()->SetEnabled(false);
+  ExpectPixels({{{0, 0}, Blue}});
+  world.Find("Group")->Add<OverlayRoot>();
+  ExpectPixels({{{0, 0}, Red}});
+}
+
+TEST_F(Drawing, AlphaAdditiveGreyTextAndClipsAllShareOneDrawCall) {
+  Make(R"({"children": [
+    {"SpriteRenderer": {"sprite": "white", "color": "#ff0000", "size": [6, 1]}},
+    {"position": [-2, 0], "SpriteRenderer": {"sprite": "white", "color": "#0000ff80"}},
+    {"SpriteRenderer": {"sprite": "white", "color": "#00ff00", "material": "materials/additive"}},
+    {"position": [2, 0], "SpriteRenderer": {"sprite": "frame", "material": "materials/grey"}},
+    {"position": [0, 3], "WorldText": {"text": "42"}}]})");
+  const auto clippedDiamond = [](Painter& painter) {
+    painter.SetClip({{60, 0}, {60, 40}});
+    painter.SetTransform({{1, 1}, {-1, 1}, {60, 40}});
+    painter.Fill(Rect::Around({0, 0}, {20, 20}), Color::White);
+  };
+  ExpectPixels({{{-2, 0}, {127, 0, 128}}, {{0, 0}, {255, 255, 0}}, {{2, 0}, {150, 150, 150}}});
+  ExpectPixels({{{0.2, -2.2}, White}, {{-0.2, -2.2}, Black}, {{0.2, -1.8}, Black}, {{0.8, -2.8}, Black}},
+               clippedDiamond);
+  EXPECT_EQ(renderer->DrawCalls(), 1);
+}
+
+TEST_F(Drawing, AShrunkenSpriteIsAveragedRatherThanSkippedOver) {
+  Make(R"({"SpriteRenderer": {"sprite": "stripes"}})");
+  ExpectPixels({{{0, 0}, {64, 64, 64}}, {{0.25, 0}, {64, 64, 64}}});
+}
+
+TEST_F(Drawing, AnAtlasThatOverflowsMidFrameStillDrawsEverything) {
+  Make(R"({"children": [
+    {"position": [-2, 0], "SpriteRenderer": {"sprite": "white"}},
+    {"SpriteRenderer": {"sprite": "frame"}},
+    {"position": [1, 0], "SpriteRenderer": {"sprite": "quarters"}}]})");
+  const Bitmap roomy = Shoot();
+  renderer.emplace(folder.Path(), Vec2i{32, 32});
+  EXPECT_TRUE(Shoot().pixels == roomy.pixels);
+  EXPECT_TRUE(Shoot().pixels == roomy.pixels);
+  EXPECT_EQ(renderer->DrawCalls(), 3);
+}
+
+TEST_F(Drawing, APictureIsReadOnlyOnceItShowsAndAMissingOneIsOneError) {
+  Object& object = Make(R"({"position": [9, 0], "SpriteRenderer": {"sprite": "lost"}})");
+  const int errors = Log::ErrorCount();
+  Shoot();
+  EXPECT_EQ(Log::ErrorCount(), errors);
+  object.SetPosition({0, 0});
+  Shoot();
+  ExpectPixels({{{0, 0}, Black}});
+  EXPECT_EQ(Log::ErrorCount(), errors + 1);
+}
+
+TEST_F(Drawing, TheGroundFollowsItsLineAndKeepsItsPatternOverABend) {
+  Make(R"({"GroundStrip": {"points": [[-30, 0], [0.25, 0], [2.25, 2]],
+                           "layers": [{"sprite": "quarters", "offset": -1, "skirt": 2}]}})");
+  ExpectPixels({{{-1.8, -0.2}, Red}, {{-1.2, -0.2}, Green}, {{-1.8, 0.2}, Black}, {{-1.8, -2.5}, Blue}});
+  ExpectPixels({{{1.25, 0.75}, Red}, {{1.75, 1.25}, Green}, {{1.25, 1.3}, Black}, {{2.5, 1.5}, Black}});
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOnceItStopsEmitting) {
+  Object& shot = Make(R"({"position": [-2, 0], "TrailRenderer": {"time": 0.25, "startWidth": 1, "endWidth": 1}})");
+  for (int frame = 0; frame < 40; ++frame) {
+    shot.Translate({0.1, 0});
+    RunFrames(1);
+  }
+  ExpectPixels({{{1.9, 0.4}, White}, {{1, 0}, White}, {{1, 0.6}, Black}, {{0, 0}, Black}, {{2.1, 0}, Black}});
+  shot.Get<TrailRenderer>()->SetEmitting(false);
+  RunFrames(20);
+  ExpectPixels({{{1.9, 0}, Black}});
+}
+
+TEST_F(Drawing, NightDarkensAllButTheHeadlightsConeAndCostsNothingByDay) {
+  Make(R"({"ViewFill": {"color": "#808080"}, "ViewFill#night": {"material": "materials/night"}})");
+  ExpectPixels({{{0, 3}, {128, 128, 128}}});
+  EXPECT_EQ(renderer->DrawCalls(), 1);
+
+  auto& night = Content::Load<Material>("materials/night");
+  night.SetFloat("_NightMode", 1);
+  night.SetVector("_LightOrigin", {0, -1});
+  night.SetVector("_LightDirection", {0, 1});
+  const Bitmap shot = Shoot();
+  EXPECT_GT(shot.At(60, 40).r, 128) << "in the beam";
+  EXPECT_LT(shot.At(5, 40).r, 90) << "beside it";
+  EXPECT_LT(shot.At(60, 155).r, 90) << "behind the lamp";
+}
+
+TEST_F(Drawing, AnOutlineRingsASpriteBeyondItsEdges) {
+  Make(R"({"position": [0, 3], "SpriteRenderer": {"sprite": "frame"}})");  // a neighbour in the atlas
+  Make(R"({"scale": 4, "SpriteRenderer": {"sprite": "white", "material": "materials/outline"}})");
+  ExpectPixels({{{0, 0}, Black}, {{2.15, 0}, {255, 229, 143}}, {{-2.15, 0}, {255, 229, 143}}, {{-2.42, 0}, Black}});
+}
+
+TEST_F(Drawing, TextTakesItsTaggedColoursAndShowsOnlyItsVisibleCharacters) {
+  auto& text = *Make(R"({"WorldText": {"text": "I<color=#ff0000>I</color>I", "fontSize": 300, "color": "#00ff00",
+                                       "outlineColor": "#0000ff"}})")
+                    .Get<WorldText>();
+  const float step = (text.Bounds().size.x - 2 * 0.11F * 300 / 80) / 3;
+  ExpectPixels({{{-step, 0}, Green}, {{0, 0}, Red}, {{step, 0}, Green}, {{0, 1.55}, Blue}, {{0, -1.9}, Blue}});
+  text.Block().SetVisibleCharacters(2);
+  ExpectPixels({{{0, 0}, Red}, {{step, 0}, Black}});
+}
+
+}  // namespace
+}  // namespace cinder

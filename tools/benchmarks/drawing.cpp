@@ -1,0 +1,111 @@
+// The renderer beside bare GL drawing the same quads. The ratio is what counts: the times belong to the machine.
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <span>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "platform/files.h"
+#include "platform/gpu.h"
+
+namespace cinder {
+namespace {
+
+constexpr Vec2i ScreenSize{720, 1280};
+constexpr float SpriteSide = 64;  // pixels
+constexpr std::string_view SpriteName = "icons/currency/coin";
+
+/// In screen pixels: some layers that cover the screen, then sprites scattered over it.
+std::vector<Rect> Scatter(const benchmark::State& state) {
+  std::vector<Rect> rects(state.range(0), Rect{Vec2{0}, ScreenSize});
+  Random random(1);
+  for (int i = 0; i < state.range(1); ++i) {
+    rects.push_back({Vec2{random.Value(), random.Value()} * (Vec2(ScreenSize) - SpriteSide), Vec2{SpriteSide}});
+  }
+  return rects;
+}
+
+platform::Window OpenWindow() { return platform::Window({.size = ScreenSize, .offscreen = true}); }
+
+void BareGl(benchmark::State& state) {
+  const platform::Window window = OpenWindow();
+  const platform::Shader shader("bare", R"(#version 300 es
+      layout(location = 0) in vec4 corner;
+      out vec2 uv;
+      void main() { uv = corner.zw; gl_Position = vec4(corner.xy, 0.0, 1.0); })",
+                                R"(#version 300 es
+      precision highp float;
+      uniform sampler2D picture;
+      in vec2 uv;
+      out vec4 result;
+      void main() { result = texture(picture, uv); })");
+  const platform::Bitmap picture =
+      platform::ReadPng(fmt::format("{}/sprites/{}.png", platform::AssetsFolder(), SpriteName)).value();
+  platform::Texture texture(picture.size);
+  texture.Write({0, 0}, picture);
+
+  std::vector<glm::vec4> corners;
+  for (const Rect& rect : Scatter(state)) {
+    for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+      corners.emplace_back((rect.min + rect.size * uv) / Vec2(ScreenSize) * 2.F - 1.F, uv);
+    }
+  }
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  shader.Use();
+
+  for ([[maybe_unused]] auto frame : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(corners).size_bytes()), corners.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    glFinish();
+  }
+}
+
+void SpriteRenderers(benchmark::State& state) {
+  const platform::Window window = OpenWindow();
+  Renderer renderer;
+  const Screen screen(ScreenSize);
+  const Time time;
+  const Scene scene;
+  const Camera& camera = Object::Create("Camera").Add<Camera>();
+  for (const Rect& rect : Scatter(state)) {
+    const Rect world = camera.WorldToScreenMatrix().Inverse().Bounds(rect);
+    auto& sprite = Object::Create("Sprite").Add<SpriteRenderer>();
+    sprite.SetSprite(SpriteCatalogue::Get().Find(SpriteName));
+    sprite.SetSize(world.size);
+    sprite.GetObject().SetPosition(world.Centre());
+  }
+
+  for ([[maybe_unused]] auto frame : state) {
+    renderer.DrawFrame(window.CurrentView());
+    renderer.Finish();
+  }
+  state.counters["drawCalls"] = renderer.DrawCalls();
+}
+
+/// A thousand sprites; and three layers under two hundred, which is about a screen of the game.
+void Loads(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"layers", "sprites"})->Args({0, 1000})->Args({3, 200});
+  benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BareGl)->Apply(Loads);
+BENCHMARK(SpriteRenderers)->Apply(Loads);
+
+}  // namespace
+}  // namespace cinder
