@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterGarage(TypeRegistry& types);
+
+}  // namespace cinder
