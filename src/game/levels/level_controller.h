@@ -41,7 +41,7 @@ class LevelController : public Component {
   Vec2 StartPosition() const;
 
  private:
-  const Object* FirstWaypoint() const;
+  bool HasPath() const;
   void PreparePath();
   void FollowWithCamera();
   void PlaceTrain();

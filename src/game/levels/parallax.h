@@ -15,9 +15,9 @@ NAMED_ENUM(LayerType, Static, Repeating);
 /// picture that leap-frog each other.
 struct ParallaxLayer {
   void Describe(Fields& fields);
-  void Initialize(const Object& target);
+  void Initialize(Vec2 target);
   /// `deltaX` is how far the target has moved since the last call.
-  void UpdateLayer(float deltaX, const Object& target);
+  void UpdateLayer(float deltaX, Vec2 target);
 
   LayerType layerType = LayerType::Static;
   Ref<Object> staticTransform;  // the layer itself, or the parent of its two copies
@@ -36,8 +36,8 @@ class ParallaxController : public Component {
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
-  void Initialize(const Object& target);
-  void UpdateParallax(float deltaX, const Object& target);
+  void Initialize(Vec2 target);
+  void UpdateParallax(float deltaX, Vec2 target);
 
  private:
   void ShowStars(bool night);

@@ -27,7 +27,7 @@ class AudioControllerExtensions {
   static std::optional<MusicTrackType> CurrentTrack() { return *currentTrack; }
 
  private:
-  static inline PerGame<std::optional<MusicTrackType>> currentTrack;
+  static inline PerGame<std::optional<MusicTrackType>> currentTrack{std::nullopt};
 };
 
 /// The interface's sounds, at the interface's volume.
