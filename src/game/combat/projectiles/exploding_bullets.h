@@ -4,8 +4,6 @@
 
 namespace cinder {
 
-class TrailRenderer;
-
 /// A projectile that blows up, once a flight.
 class ExplodingBullet : public Bullet {
  public:
@@ -43,7 +41,6 @@ class ArrowBullet : public ExplodingBullet {
  public:
   ArrowBullet() : ExplodingBullet(2) {}
 
-  void Describe(Fields& fields) override;
   void Initialize(Vec2 newDirection, float newSpeed, int newDamage, BulletOwner owner, bool isCritical) override;
   void Deactivate() override;
   void Explode() override;
@@ -56,8 +53,6 @@ class ArrowBullet : public ExplodingBullet {
 
  private:
   void OnLifetimeExpired() override { Explode(); }
-
-  Ref<TrailRenderer> trail;
 
   bool _isStuck = false;
 };

@@ -6,8 +6,6 @@
 
 namespace cinder {
 
-class TrailRenderer;
-
 /// A bullet that ends in a spark.
 class RegularBullet : public Bullet {
  public:
@@ -35,21 +33,14 @@ class BouncingInfantryBullet : public Bullet {
 /// The pitcher's ball, which hops along the ground.
 class BouncingBullet : public Bullet {
  public:
-  void Describe(Fields& fields) override;
-  void Deactivate() override;
-
   void InitializeBouncingBullet(int bounces, float speedAcross, float speedUp, int newDamage, BulletOwner owner,
                                 bool isCritical);
 
  private:
   friend class BouncingMovementStrategy;
 
-  Ref<TrailRenderer> trail;
-  int maxBounces = 9;
-  float horizontalSpeed = 1;  // units a second
-
-  int _currentBounces = 0;
-  float _verticalVelocity = 0;  // units a second
+  int _bouncesLeft = 0;
+  Vec2 _velocity{0};  // units a second
 };
 
 }  // namespace cinder

@@ -22,6 +22,8 @@ namespace TurretUtility {
 /// A search looks at no more colliders than this, however crowded the area.
 inline constexpr size_t MaxTargetsToCheck = 10;
 
+/// The target that a collider belongs to, unless it is dead.
+ITargetable* LivingTargetOf(const Collider& collider);
 /// Every living target that the circle touches, activated or not.
 std::vector<ITargetable*> FindTargetsInRadius(Vec2 centre, float radius);
 /// The nearest living, activated target. In a square only the horizontal distance counts.
