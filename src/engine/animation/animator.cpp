@@ -65,13 +65,17 @@ const std::string& Animator::StateName(int layer) const {
 
 void Animator::OnUpdate(Seconds deltaTime) {
   if (deltaTime <= 0) return;
-  for (size_t i = 0; i < _pose.size(); ++i) _pose[i] = RestValue(controller->Bindings()[i].channel);
   for (size_t i = 0; i < _layers.size(); ++i) {
     const AnimatorController::Layer& layer = controller->Layers()[i];
     TakeTransition(layer, _layers[i]);
     Advance(layer.states[_layers[i].state], _layers[i], deltaTime);
-    Mix(layer.states[_layers[i].state], _layers[i]);
   }
+  PoseRig();
+}
+
+void Animator::PoseRig() {
+  for (size_t i = 0; i < _pose.size(); ++i) _pose[i] = RestValue(controller->Bindings()[i].channel);
+  for (size_t i = 0; i < _layers.size(); ++i) Mix(controller->Layers()[i].states[_layers[i].state], _layers[i]);
   for (const Piece& piece : _pieces) {
     if (piece.object) Pose(piece);
   }

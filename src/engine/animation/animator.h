@@ -13,6 +13,8 @@ class Animator : public Component {
   void Describe(Fields& fields) override;
   void Validate() override;
   void OnCreate() override;
+  /// A rig that appears after the frame's updates is not drawn in its template's pose.
+  void OnEnable() override { PoseRig(); }
   void OnUpdate(Seconds deltaTime) override;
 
   // A name that the controller lacks is an error line.
@@ -55,6 +57,7 @@ class Animator : public Component {
   void Advance(const AnimatorController::State& state, Playback& playback, Seconds deltaTime);
   void RaiseEvents(const AnimationClip& played, Seconds from, Seconds to) const;
   void Mix(const AnimatorController::State& state, Playback& playback);
+  void PoseRig();
   void Pose(const Piece& piece) const;
 
   const AnimatorController* controller = nullptr;

@@ -60,7 +60,12 @@ class Parameters {
     if (value.IsString()) return ChangedText(value);
     std::optional<Value> result;
     for (const Value::Member& member : value.AsMap()) {
-      if (auto changed = Changed(member.value)) (result ? *result : result.emplace(value)).Set(member.key, *changed);
+      const auto key = member.key.starts_with("${") ? ChangedText(Value(member.key)) : std::nullopt;
+      const auto changed = Changed(member.value);
+      if (!key && !changed) continue;
+      if (!result) result = value;
+      if (key) result->Erase(member.key);
+      result->Set(key ? key->AsString() : member.key, changed.value_or(member.value));
     }
     std::optional<Value::Items> items;
     for (size_t i = 0; i < value.AsArray().size(); ++i) {

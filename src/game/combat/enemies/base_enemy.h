@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "game/combat/enemies/activatable.h"
 #include "game/combat/enemies/enemy_data.h"
 #include "game/combat/targeting/targetable.h"
@@ -10,6 +10,7 @@
 namespace cinder {
 
 class Bullet;
+class EnemyAnimationEventHandler;
 class HealthComponent;
 class HitEffect;
 
@@ -37,6 +38,18 @@ class BaseEnemy : public Component, public IActivatable, public ITargetable {
   /// Scaled, once it is initialised.
   const EnemyData& Data() const { return enemyData; }
 
+  // The train, as an enemy sees it.
+
+  bool HasTarget() const { return _enemyTarget.IsAlive(); }
+  Vec2 AimPoint() const { return _enemyTarget->Position(); }
+  /// Along x alone.
+  float DistanceToTarget() const { return std::abs(AimPoint().x - Position().x); }
+  /// Along x: 1 or -1.
+  float DirectionToTarget() const { return AimPoint().x > Position().x ? 1 : -1; }
+  static bool IsTrainDead();
+  /// Units a second, whether it is moving or not.
+  static float TrainSpeed();
+
  protected:
   virtual void InitializeHealth();
   virtual void OnActivated() {}
@@ -45,21 +58,12 @@ class BaseEnemy : public Component, public IActivatable, public ITargetable {
   virtual void Die();
   /// The delay runs on while the game is paused.
   void SelfDestroy(Seconds delay);
+  /// Calls `Attack` at every attack event of the clips that `events` hears.
+  void AttackOn(EnemyAnimationEventHandler& events);
+  virtual void Attack() {}
   /// Blackens it, whatever killed it.
   void Char();
   DamageType LastDamageType() const { return _lastDamageType; }
-
-  // The train, as an enemy sees it.
-
-  bool HasTarget() const { return _enemyTarget.IsAlive(); }
-  Vec2 AimPoint() const;
-  /// Along x alone.
-  float DistanceToTarget() const;
-  /// Along x: 1 or -1.
-  float DirectionToTarget() const;
-  static bool IsTrainDead();
-  /// Units a second, whether it is moving or not.
-  static float TrainSpeed();
 
   // Shooting. Each of these takes a projectile from a named pool; without one, a muzzle or a target there is no shot.
 

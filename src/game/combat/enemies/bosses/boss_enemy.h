@@ -6,6 +6,7 @@
 
 namespace cinder {
 
+class Animator;
 class BossHealthPopup;
 class ParticleSystem;
 
@@ -27,6 +28,7 @@ class BossEnemy : public BaseEnemy {
  private:
   std::string bossName;
   Ref<ParticleSystem> deathExplosion;
+  Ref<Animator> wreckAnimator;  // optional: gets "IsDead", for a kind with no death clip of its own
 
   Ref<BossHealthPopup> _bossHealthPopup;
 };
