@@ -1,6 +1,7 @@
 #include "game/combat/register.h"
 
 #include "engine/content/type_registry.h"
+#include "game/combat/enemies/register.h"
 #include "game/combat/projectiles/bullet_pool_manager.h"
 #include "game/combat/projectiles/enemy_bullet_target.h"
 #include "game/combat/projectiles/plain_bullets.h"
@@ -35,6 +36,7 @@ void RegisterCombat(TypeRegistry& types) {
   types.Add<GunTurretItem, GunTurretShellEjector, InfantryItem, FlamethrowerTurretItem, LaserTurretItem, CannonItem,
             BoltLancerItem, PitcherItem, RocketLauncherItem>();
   types.Add<NitroMedItem, ReactoPulseItem, OilItem, ToolboxItem>();
+  RegisterEnemies(types);
 }
 
 }  // namespace cinder
