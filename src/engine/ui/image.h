@@ -27,7 +27,7 @@ class Image : public Graphic {
  private:
   DrawMode Mode() const;
   Rect DrawnRect() const;
-  void DrawFilled(Painter& painter, const Rect& rect, const Brush& brush) const;
+  void DrawSliced(Painter& painter, const Rect& rect, const Brush& brush) const;
 
   const Sprite* sprite = nullptr;      // none fills the rectangle with the colour, unless `keepAspect` is set
   const Material* material = nullptr;  // optional: "engine/materials/grey", "engine/materials/additive"

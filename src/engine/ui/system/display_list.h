@@ -29,6 +29,7 @@ class DisplayList {
   void Add(Object& object, Appearance appearance);
 
   std::vector<Entry> _entries;
+  mutable const Material* _grey = nullptr;  // loaded when first needed
 };
 
 }  // namespace cinder

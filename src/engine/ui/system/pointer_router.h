@@ -15,6 +15,8 @@ struct Hit {
 
   /// The handler that a touch there goes to: the first up the tree.
   PointerHandler* Handler() const;
+  /// That handler, if it would hear of the touch.
+  PointerHandler* Listener() const;
 };
 
 /// Follows one finger and turns its moves into calls of handlers, as `PointerHandler` describes.

@@ -68,6 +68,7 @@ class UiSystem : public Current<UiSystem> {
   DisplayList _displayList;
   PointerRouter _router;
   Ref<InputField> _focus;
+  Vec2 _fittedScreen{0};
 };
 
 }  // namespace cinder

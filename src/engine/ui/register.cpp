@@ -1,0 +1,23 @@
+#include "engine/ui/register.h"
+
+#include "engine/content/type_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dim_mask.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+
+namespace cinder {
+
+void RegisterUi(TypeRegistry& types) {
+  types.Add<Canvas, CanvasGroup, Clipper, Image, Label, DimMask>();
+  types.Add<Button, Slider, InputField, ScrollView>();
+  types.Add<HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout, SafeArea>();
+}
+
+}  // namespace cinder
