@@ -9,7 +9,7 @@
 namespace cinder {
 
 void RegisterTutorial(TypeRegistry& types) {
-  types.Add<TutorialConfig, TutorialConfig_Default_EN, TutorialBeltConfig>();
+  types.Add<TutorialConfig, TutorialConfig_Default_EN>();
   types.Add<TutorialManager, TutorialPopupController, TutorialHand, HolePunchRaycastFilter>();
 }
 

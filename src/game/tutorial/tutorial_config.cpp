@@ -19,16 +19,4 @@ TrainingStageEntry TutorialConfig::GetEntry(TrainingStage stage) const {
   return entry != stages.end() ? *entry : TrainingStageEntry{};
 }
 
-void TutorialBeltConfig::LevelEntry::Describe(Fields& fields) {
-  fields.Required("levelIndex", levelIndex);
-  fields("prefabs", prefabs);
-}
-
-void TutorialBeltConfig::Describe(Fields& fields) { fields("levels", levels); }
-
-std::vector<const Template*> TutorialBeltConfig::GetPrefabsForLevel(int levelIndex) const {
-  const auto entry = std::ranges::find(levels, levelIndex, &LevelEntry::levelIndex);
-  return entry != levels.end() ? entry->prefabs : std::vector<const Template*>{};
-}
-
 }  // namespace cinder

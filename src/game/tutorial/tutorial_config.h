@@ -8,7 +8,6 @@
 
 namespace cinder {
 
-class Template;
 struct Sprite;
 
 /// Who says what at one stage.
@@ -35,24 +34,5 @@ class TutorialConfig : public Asset {
 
 /// The English messages.
 class TutorialConfig_Default_EN : public TutorialConfig {};  // NOLINT(readability-identifier-naming)
-
-/// What the belt offers in the first levels, in place of chance.
-class TutorialBeltConfig : public Asset {
- public:
-  void Describe(Fields& fields) override;
-
-  /// Item templates; none for a level without an entry.
-  std::vector<const Template*> GetPrefabsForLevel(int levelIndex) const;
-
- private:
-  struct LevelEntry {
-    void Describe(Fields& fields);
-
-    int levelIndex = 0;
-    std::vector<const Template*> prefabs;
-  };
-
-  std::vector<LevelEntry> levels;
-};
 
 }  // namespace cinder
