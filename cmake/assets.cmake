@@ -25,3 +25,6 @@ add_custom_command(
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   COMMENT "Rasterising the art")
 add_custom_target(art ALL DEPENDS "${CINDERLINE_ASSETS}/sprites/index.txt")
+
+add_custom_target(assets)
+add_dependencies(assets art)

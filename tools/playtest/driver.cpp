@@ -1,0 +1,136 @@
+#include "playtest/driver.h"
+
+#include "app/game.h"
+#include "engine/render/renderer.h"
+#include "platform/clock.h"
+
+namespace cinder {
+
+using EventType = platform::WindowEvent::Type;
+
+Driver::Spread Driver::Spread::Of(std::vector<double> samples) {
+  if (samples.empty()) return {};
+  std::ranges::sort(samples);
+  return {samples[samples.size() / 2], samples[(samples.size() - 1) * 99 / 100], samples.back()};
+}
+
+Driver::Driver(const Options& options)
+    : _framesPerSecond(options.framesPerSecond), _now(options.now), _errorsBefore(Log::ErrorCount()) {
+  Engine::Options engineOptions = options;
+  engineOptions.host.captureScreen = [this](const std::string& path) { return Shot(path); };
+  _engine = std::make_unique<Engine>(engineOptions, RegisterGameTypes);
+  if (options.boot) BootGame();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Frame() {
+  // A frame is no whole number of ticks; this way a second's worth of them is exactly a second.
+  const auto ticksAt = [this](int64_t frames) { return frames * TimeSpan::TicksPerSecond / _framesPerSecond; };
+  ++_frames;
+  _now = _now + TimeSpan{ticksAt(_frames) - ticksAt(_frames - 1)};
+  _engine->RunFrame(1.F / static_cast<float>(_framesPerSecond), _now);
+}
+
+void Driver::Wait(Seconds duration) {
+  for (int frames = RoundToInt(duration * static_cast<float>(_framesPerSecond)); frames > 0; --frames) Frame();
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, Seconds limit) {
+  for (int frames = RoundToInt(limit * static_cast<float>(_framesPerSecond)); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Driver::Send(const platform::WindowEvent& event) {
+  _engine->Handle(event);
+  Frame();
+}
+
+void Driver::Press(Vec2 point, int finger) { Send({EventType::FingerDown, finger, _fingers[finger] = point}); }
+
+void Driver::Move(Vec2 point, int finger) { Send({EventType::FingerMove, finger, _fingers[finger] = point}); }
+
+void Driver::Release(int finger) { Send({EventType::FingerUp, finger, _fingers[finger]}); }
+
+void Driver::Wheel(Vec2 point, float notches) {
+  Send({.type = EventType::Wheel, .position = point, .notches = notches});
+}
+
+void Driver::Key(const std::string& name) { Send({.type = EventType::Key, .text = name}); }
+
+void Driver::Type(const std::string& text) { Send({.type = EventType::Text, .text = text}); }
+
+void Driver::Tap(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+bool Driver::Tap(std::string_view controlName) {
+  const Look look = TakeLook();
+  if (!look.CanUse(controlName)) return false;
+  Tap(CentreOf(look.FindControl(controlName)->rect));
+  return true;
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  constexpr int TravelFrames = 10;
+  _engine->Handle({EventType::FingerDown, 0, from});
+  for (int frame = 1; frame <= TravelFrames; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / TravelFrames));
+  Release();
+}
+
+void Driver::Blur() {
+  _engine->Handle({EventType::FocusLost});
+  _engine->Handle({EventType::FocusGained});
+}
+
+void Driver::MoveClock(TimeSpan span) {
+  _now = _now + span;
+  Time::SetUtcNow(_now);
+}
+
+void Driver::Quit() { _engine->Handle({EventType::Quit}); }
+
+Look Driver::TakeLook() const {
+  Look look = Look::Take();
+  look.errors = Errors();
+  return look;
+}
+
+int Driver::Errors() const { return Log::ErrorCount() - _errorsBefore; }
+
+Renderer& Driver::Draw() {
+  const Vec2i size = Screen::Size();
+  if (!_renderer) {
+    _window = std::make_unique<platform::Window>(platform::Window::Options{.size = size, .offscreen = true});
+    _renderer = std::make_unique<Renderer>();
+  }
+  _engine->Draw(*_renderer, {.size = size});
+  return *_renderer;
+}
+
+bool Driver::Shot(const std::string& path) { return static_cast<bool>(Draw().CaptureToPng(path)); }
+
+Driver::Timing Driver::TimeFrames(int count) {
+  Timing timing;
+  std::vector<double> logic;
+  std::vector<double> drawing;
+  Draw().Finish();  // opening the window and loading textures are no part of a frame
+  for (int frame = 0; frame < count; ++frame) {
+    const double start = platform::MonotonicSeconds();
+    Frame();
+    const double middle = platform::MonotonicSeconds();
+    Draw().Finish();
+    logic.push_back((middle - start) * 1000);
+    drawing.push_back((platform::MonotonicSeconds() - middle) * 1000);
+    timing.drawCalls = std::max(timing.drawCalls, _renderer->DrawCalls());
+  }
+  timing.logicMs = Spread::Of(std::move(logic));
+  timing.drawMs = Spread::Of(std::move(drawing));
+  return timing;
+}
+
+}  // namespace cinder

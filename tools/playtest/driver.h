@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/runtime/engine.h"
+#include "playtest/look.h"
+
+namespace cinder {
+
+class Renderer;
+
+/// The whole game with no window, driven only as a player can drive it. Time passes only through these calls.
+/// Points are pixels from the top left. Destroying the driver without `Quit` is a sudden death: nothing more is saved.
+class Driver {
+ public:
+  struct Options : Engine::Options {
+    int framesPerSecond = 60;
+    bool boot = true;  // false leaves the scene empty, for a test that builds its own
+  };
+  struct Spread {
+    double median = 0;
+    double p99 = 0;
+    double worst = 0;
+    static Spread Of(std::vector<double> samples);
+  };
+  struct Timing {
+    Spread logicMs;
+    Spread drawMs;
+    int drawCalls = 0;  // the most in any frame
+  };
+
+  explicit Driver(const Options& options);
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+  ~Driver();
+
+  void Frame();
+  void Wait(Seconds duration);
+  /// Runs frames until the condition holds; false if it still does not after `limit`.
+  bool WaitUntil(const std::function<bool()>& condition, Seconds limit = 30);
+
+  // A frame each.
+  void Press(Vec2 point, int finger = 0);
+  void Move(Vec2 point, int finger = 0);
+  void Release(int finger = 0);
+  void Wheel(Vec2 point, float notches);
+  void Key(const std::string& name);
+  void Type(const std::string& text);
+
+  void Tap(Vec2 point);
+  /// Taps the usable control of that name; false, with no frame run, if there is none.
+  bool Tap(std::string_view controlName);
+  void Drag(Vec2 from, Vec2 to);
+
+  /// The application loses focus, then regains it.
+  void Blur();
+  /// Moves the wall clock, with no frame.
+  void MoveClock(TimeSpan span);
+  /// Closes the game as closing its window does. Only destruction may follow.
+  void Quit();
+
+  Look TakeLook() const;
+  /// Error lines logged since the driver began.
+  int Errors() const;
+  DateTime Now() const { return _now; }
+  /// Draws the screen into a PNG file; false if that could not be written.
+  bool Shot(const std::string& path);
+  /// Runs and fully draws that many frames.
+  Timing TimeFrames(int count);
+
+ private:
+  void Send(const platform::WindowEvent& event);
+  Renderer& Draw();
+
+  int _framesPerSecond;
+  DateTime _now;
+  int64_t _frames = 0;
+  int _errorsBefore;
+  std::map<int, Vec2> _fingers;
+  std::unique_ptr<platform::Window> _window;  // both from the first drawing on
+  std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<Engine> _engine;
+};
+
+}  // namespace cinder

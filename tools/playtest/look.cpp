@@ -1,0 +1,140 @@
+#include "playtest/look.h"
+
+#include "engine/content/type_registry.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+#include "engine/ui/system/ui_system.h"
+
+namespace cinder {
+namespace {
+
+/// "Class.field", if a component of `object` refers to the control.
+std::string NameGivenBy(const Object& object, const Component& control) {
+  std::string name;
+  for (const auto& component : object.Components()) {
+    Component& referrer = *component;
+    Fields::VisitReferences(referrer, [&](std::string_view field, const Component& target) {
+      if (&target == &control && name.empty()) name = fmt::format("{}.{}", ClassName(typeid(referrer)), field);
+    });
+  }
+  return name;
+}
+
+std::string NameGivenWithin(const Object& tree, const Component& control) {
+  std::string name = NameGivenBy(tree, control);
+  for (size_t i = 0; name.empty() && i < tree.Children().size(); ++i)
+    name = NameGivenWithin(*tree.Children()[i], control);
+  return name;
+}
+
+std::string NameOfControl(const Component& control) {
+  // Whoever refers to a control is nearly always above it.
+  const Object* top = &control.GetObject();
+  for (const Object* above = top; above != nullptr; top = std::exchange(above, above->Parent())) {
+    if (std::string name = NameGivenBy(*above, control); !name.empty()) return name;
+  }
+  const std::string name = NameGivenWithin(*top, control);
+  return name.empty() ? ClassName(typeid(control)) : name;
+}
+
+void LookAtUi(Look& look) {
+  for (const auto& text : UiSystem::Get().VisibleTexts()) look.texts.push_back({text.text, ToPixels(text.rect)});
+  for (const auto& control : UiSystem::Get().VisibleControls()) {
+    look.controls.push_back(
+        {NameOfControl(*control.component), ToPixels(control.rect), control.usable, control.component});
+  }
+}
+
+}  // namespace
+
+Vec2 CentreOf(const PixelRect& rect) { return Vec2{rect[0], rect[1]} + Vec2{rect[2], rect[3]} / 2.F; }
+
+PixelPoint ToPixels(Vec2 screenPoint) {
+  return {RoundToInt(screenPoint.x), RoundToInt(Screen::Size().y - screenPoint.y)};
+}
+
+PixelRect ToPixels(const Rect& screenRect) {
+  const PixelPoint corner = ToPixels(Vec2{screenRect.min.x, screenRect.Max().y});
+  return {corner[0], corner[1], RoundToInt(screenRect.size.x), RoundToInt(screenRect.size.y)};
+}
+
+Look Look::Take() {
+  Look look{.timeScale = Time::Scale(), .advert = Time::IsSuspended()};
+  LookAtUi(look);
+  return look;
+}
+
+const Look::Control* Look::FindControl(std::string_view name) const {
+  const Control* found = nullptr;
+  for (const Control& control : controls) {
+    if (control.name == name && (found == nullptr || (control.usable && !found->usable))) found = &control;
+  }
+  return found;
+}
+
+bool Look::CanUse(std::string_view controlName) const {
+  const Control* control = FindControl(controlName);
+  return control != nullptr && control->usable;
+}
+
+bool Look::Shows(std::string_view part) const {
+  return std::ranges::any_of(texts, [part](const Text& shown) { return shown.text.find(part) != std::string::npos; });
+}
+
+bool Look::HasPopup(std::string_view name) const {
+  return std::find(popups.begin(), popups.end(), name) != popups.end();
+}
+
+void Look::Describe(Fields& fields) {
+  fields("state", state);
+  fields("phase", phase);
+  fields("chapter", chapter);
+  fields("level", level);
+  fields("timeScale", timeScale);
+  fields("popups", popups);
+  fields("advert", advert);
+  fields("errors", errors);
+  fields("wallet", wallet);
+  fields("train", train);
+  fields("texts", texts);
+  fields("controls", controls);
+  fields("items", items);
+  fields("cells", cells);
+}
+
+void Look::Text::Describe(Fields& fields) {
+  fields("text", text);
+  fields("rect", rect);
+}
+
+void Look::Control::Describe(Fields& fields) {
+  fields("name", name);
+  fields("rect", rect);
+  fields("usable", usable);
+}
+
+void Look::Train::Describe(Fields& fields) {
+  fields("health", health);
+  fields("maxHealth", maxHealth);
+  fields("shield", shield);
+}
+
+void Look::Item::Describe(Fields& fields) {
+  fields("type", type);
+  fields("level", level);
+  fields("place", place);
+  fields("adLocked", adLocked);
+  fields("shape", shape);
+  fields("cells", cells);
+  fields("grab", grab);
+}
+
+void Look::Cell::Describe(Fields& fields) {
+  fields("row", row);
+  fields("col", col);
+  fields("locked", locked);
+  fields("rect", rect);
+}
+
+}  // namespace cinder

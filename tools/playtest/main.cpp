@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "engine/content/json.h"
+#include "platform/files.h"
+#include "playtest/commands.h"
+
+namespace cinder {
+namespace {
+
+Vec2i ParseSize(const std::string& text) {
+  Vec2i size{0};
+  char extra = 0;
+  if (std::sscanf(text.c_str(), "%4dx%4d%c", &size.x, &size.y, &extra) != 2 || size.x < 1 || size.y < 1) {
+    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
+  }
+  return size;
+}
+
+DateTime ParseDate(const std::string& text) {
+  std::array<int, 6> parts{};
+  auto& [year, month, day, hour, minute, second] = parts;
+  std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d", &year, &month, &day, &hour, &minute, &second);
+  const DateTime date = DateTime::FromCalendar(year, month, day, hour, minute, second);
+  if (date.Format("%Y-%m-%dT%H:%M:%SZ") != text)
+    throw CLI::ValidationError("--now", "expected a time like 2026-01-15T12:00:00Z");
+  return date;
+}
+
+/// Takes content/ as well as the data/ within it.
+std::string DataFolderOf(const std::string& content) {
+  return platform::Exists(content + "/data") ? content + "/data" : content;
+}
+
+int Play(const Driver::Options& options) {
+  Driver driver(options);
+  Commands commands(driver);
+  for (std::string line; !commands.HasQuit() && std::getline(std::cin, line);) {
+    std::cout << ToJson(commands.Run(line)) << std::endl;  // NOLINT(performance-avoid-endl): the caller waits for it
+  }
+  return 0;
+}
+
+int Main(int argc, char** argv) {
+  Driver::Options options;
+  CLI::App app("Cinderline with no window: reads commands from standard input and answers each with a line of JSON.");
+  app.failure_message(CLI::FailureMessage::help);
+  app.add_option("--data-dir", options.host.dataFolder, "Where the save lives")->required();
+  app.add_option("--seed", options.seed, "Of every random generator");
+  app.add_option_function<std::string>(
+      "--size", [&](const std::string& text) { options.screenSize = ParseSize(text); }, "720x1280 unless set");
+  app.add_option_function<std::string>(
+      "--now", [&](const std::string& text) { options.now = ParseDate(text); }, "The wall clock at the start");
+  app.add_option_function<std::string>(
+      "--content", [&](const std::string& folder) { options.contentFolder = DataFolderOf(folder); },
+      "Templates and data to use in place of the game's own");
+  app.add_flag("--developer", options.host.developer, "The cheat panel, the screenshot keys and the log");
+  CLI11_PARSE(app, argc, argv);
+  return Play(options);
+}
+
+}  // namespace
+}  // namespace cinder
+
+int main(int argc, char** argv) {
+  try {
+    return cinder::Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
