@@ -37,7 +37,7 @@ int Play(const Driver::Options& options) {
   Driver driver(options);
   Commands commands(driver);
   for (std::string line; !commands.HasQuit() && std::getline(std::cin, line);) {
-    std::cout << ToJson(commands.Run(line)) << std::endl;  // NOLINT(performance-avoid-endl): the caller waits for it
+    std::cout << ToJson(commands.Run(line)) << std::endl;  // the caller waits for it
   }
   return 0;
 }

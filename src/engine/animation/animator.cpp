@@ -127,7 +127,7 @@ void Animator::RaiseEvents(const AnimationClip& played, Seconds from, Seconds to
   const auto& components = GetObject().Components();
   for (const AnimationClip::Event& event : played.events) {
     if (event.time < from || event.time >= to) continue;
-    for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert): a hook may add one
+    for (size_t i = 0; i < components.size(); ++i) {  // a hook may add one
       if (components[i]->IsActiveAndEnabled()) components[i]->OnClipEvent(event.name);
     }
   }

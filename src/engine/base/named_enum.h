@@ -78,6 +78,6 @@ template <cinder::NamedEnum E>
 struct fmt::formatter<E> : fmt::formatter<fmt::string_view> {
   template <class Context>
   auto format(E value, Context& context) const {
-    return fmt::formatter<fmt::string_view>::format(cinder::NameOf(value), context);
+    return fmt::format_to(context.out(), "{}", cinder::NameOf(value));
   }
 };

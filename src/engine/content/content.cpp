@@ -127,7 +127,7 @@ std::vector<std::string> Content::Check() {
     if (std::ranges::find(faults, fault) == faults.end()) faults.push_back(fault);
   };
   // Checking an entry finds those written in place within it, so the list grows.
-  for (size_t i = 0; i < _entries.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (size_t i = 0; i < _entries.size(); ++i) {
     try {
       CheckEntry(*_entries[i]);
     } catch (const ContentError& error) {
@@ -136,7 +136,7 @@ std::vector<std::string> Content::Check() {
   }
   // A half-read asset is not safe to ask.
   if (!faults.empty()) return faults;
-  for (size_t i = 0; i < _entries.size(); ++i) {  // NOLINT(modernize-loop-convert)
+  for (size_t i = 0; i < _entries.size(); ++i) {
     try {
       if (_entries[i]->asAsset) _entries[i]->asAsset->Validate();
     } catch (const ContentError& error) {

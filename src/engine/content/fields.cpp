@@ -46,7 +46,6 @@ Object& Reader::FindObject(const Value& path) const {
   if (!path.IsString() || object == nullptr) Fail(path, "the name of an object in this template");
   const std::string& name = path.AsString();
   for (const Object* around = object;; around = around->Parent()) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the template's own, fresh objects
     if (name == "." || name == around->Name()) return const_cast<Object&>(*around);
     if (Object* found = around->Find(name)) return *found;
     if (around == root) throw ContentError(path.GetPlace(), fmt::format("no object \"{}\" in {}", name, root->Name()));

@@ -9,7 +9,7 @@ namespace {
 
 void Notify(const Collider& touched, Collider& other) {
   const auto& components = touched.GetObject().Components();
-  for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert): a hook may add one
+  for (size_t i = 0; i < components.size(); ++i) {  // a hook may add one
     if (components[i]->IsActiveAndEnabled()) components[i]->OnContact(other);
   }
 }

@@ -50,7 +50,7 @@ void Scene::DeleteDestroyed() {
   for (size_t done = 0; done < _doomed.size();) {
     for (; done < _doomed.size(); ++done) {
       const auto& components = _doomed[done]->_components;
-      for (size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert): a hook may add one
+      for (size_t i = 0; i < components.size(); ++i) {  // a hook may add one
         if (components[i]->_created) components[i]->OnDestroy();
       }
     }

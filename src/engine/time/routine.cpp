@@ -59,7 +59,7 @@ void Routines::ResumeIfDue(Routine::promise_type& routine) {
 void Routines::Update() {
   for (size_t i = 0, count = _routines.size(); i < count; ++i) ResumeIfDue(*_routines[i]);
   // Only here is no routine on the stack, so only here are they freed.
-  for (size_t i = 0; i < _routines.size(); ++i) {  // NOLINT(modernize-loop-convert): a destructor may begin one
+  for (size_t i = 0; i < _routines.size(); ++i) {  // a destructor may begin one
     if (!_routines[i]->IsRunning()) HandleOf(*std::exchange(_routines[i], nullptr)).destroy();
   }
   std::erase(_routines, nullptr);

@@ -52,7 +52,7 @@ struct TweenState : Trackable {
       const float t = duration > 0 ? Clamp01(time / duration) : 1;
       apply(curve.Evaluate(loopMode == LoopMode::Yoyo && pass % 2 == 1 ? 1 - t : t));
     }
-    for (size_t i = 0; i < steps.size(); ++i) {  // NOLINT(modernize-loop-convert): a callback may append
+    for (size_t i = 0; i < steps.size(); ++i) {  // a callback may append
       TweenState* step = steps[i].tween;
       if (step != nullptr && !step->complete && step->IsAlive()) step->Seek(time - steps[i].start);
     }

@@ -1,0 +1,129 @@
+#include "app/game.h"
+#include "engine/content/json.h"
+#include "support/driven_test.h"
+
+namespace cinder {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+NAMED_ENUM(Fuel, Coal, Oil);
+
+struct Tender : Asset {
+  void Describe(Fields& fields) override { fields("load", load); }
+  int load = 0;
+};
+
+struct Boiler : Component {
+  void Describe(Fields& fields) override {
+    fields("pressure", pressure);
+    fields("label", label);
+    fields("fuel", fuel);
+    fields("valve", valve);
+    fields("twin", twin);
+    fields("tender", tender);
+    fields("spare", spare);
+  }
+  void OnCreate() override { twinPressureAtCreation = twin ? twin->pressure : 0; }
+
+  float pressure = 1;
+  std::string label;
+  Fuel fuel = Fuel::Coal;
+  Ref<Object> valve;
+  Ref<Boiler> twin;
+  const Tender* tender = nullptr;
+  const Template* spare = nullptr;
+  float twinPressureAtCreation = 0;
+};
+
+void RegisterTestTypes(TypeRegistry& types) { types.Add<Tender, Boiler>(); }
+
+class ContentTest : public EngineTest {
+ protected:
+  ContentTest() { RegisterTestTypes(Content::Get().Types()); }
+};
+
+TEST_F(ContentTest, TemplatesExtendNestAndTakeParameters) {
+  Define(R"({
+    "tender": {"type": "Tender", "load": 9},
+    "boiler": {"params": {"bar": 2, "mark": "I"}, "children": [{"name": "Valve"}],
+               "Boiler": {"pressure": "$bar", "label": "Mk ${mark}/${bar}", "valve": "Valve", "tender": "./tender"}},
+    "big": {"extends": "./boiler", "params": {"bar": 5}, "Boiler": {"fuel": "Oil"}},
+    "train": {"params": {"extra": []}, "children": [
+        {"name": "Front", "extends": "./boiler", "Boiler": {"twin": "Back"}},
+        {"name": "Back", "extends": "./big", "params": {"mark": "II"}}, "$extra"]},
+    "express": {"extends": "./train", "params": {"extra": [{"name": "Flag"}]},
+                "children": [{"name": "Back", "params": {"bar": 7}}], "overrides": {"Back/Valve": {"rotation": 45}}}
+  })");
+  const Object& express = Make("test/express");
+  const auto& front = *express.Find("Front")->Get<Boiler>();
+  const Boiler& back = *front.twin;
+  EXPECT_EQ(front.label, "Mk I/2");
+  EXPECT_EQ(back.label, "Mk II/7");
+  EXPECT_EQ(back.fuel, Fuel::Oil);
+  EXPECT_EQ(front.twinPressureAtCreation, 7);
+  EXPECT_EQ(back.valve->Parent(), &back.GetObject());
+  EXPECT_EQ(front.valve->LocalRotation(), 0);
+  EXPECT_EQ(back.valve->LocalRotation(), 45);
+  EXPECT_EQ(front.tender, back.tender);
+  EXPECT_EQ(express.Children().back()->Name(), "Flag");
+}
+
+TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {R"("Boiler": {"presure": 2})", "unknown field \"presure\""},
+      {R"("Boiler": {"pressure": "high"})", "expected a number"},
+      {R"("Boiler": {"fuel": "Peat"})", "one of Coal Oil"},
+      {R"("Boiler": {"valve": "Nowhere"})", "no object \"Nowhere\""},
+      {R"("Boiler": {"twin": "Pipe"}, "children": [{"name": "Pipe"}])", "is no Boiler"},
+      {R"("Boiler": {"tender": "./none"})", "nothing has the id"},
+      {R"("Boiler": {"spare": {"Boiler": {"label": "$who"}}})", "unknown parameter"},
+      {R"("Kettle": {})", "unknown component Kettle"},
+      {R"("SpriteRenderer": {"sprite": "no/such/thing"})", "there is no Sprite"},
+      {R"("layer": "Sky")", "physics layer"},
+      {R"("extends": "./plain", "params": {"typo": 1})", "unknown parameter \"typo\""},
+      {R"("overrides": {"Ghost": {}})", "no object \"Ghost\""},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Content::Get().AddFile(fmt::format("bad{}", i), "{\"plain\": {},\n \"entry\": {\n" + cases[i].first + "}}");
+  }
+  Define(R"({"ouroboros": {"extends": "./ouroboros"}, "doll": {"children": [{"extends": "./doll"}]}})");
+  const std::vector<std::string> faults = Content::Get().Check();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_THAT(faults, testing::Contains(
+                            testing::AllOf(HasSubstr(fmt::format("bad{}.json:3: ", i)), HasSubstr(cases[i].second))));
+  }
+  EXPECT_THAT(faults, testing::IsSupersetOf({HasSubstr("extends itself"), HasSubstr("contains itself")}));
+  EXPECT_THAT([] { Define("{\n\"a\": {},\n]"); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.json:3: ")));
+}
+
+struct Record {
+  void Describe(Fields& fields) {
+    fields("fuel", fuel);
+    fields("when", when);
+    fields("stops", stops);
+    fields("share", share);
+  }
+  Fuel fuel = Fuel::Coal;
+  DateTime when;
+  std::vector<Vec2> stops;
+  float share = 0.1F;
+};
+
+TEST(Records, SurviveAWriteAndForgiveAllButAWrongShape) {
+  const std::string json = R"({"fuel":1,"when":638000000000000001,"stops":[{"x":1.5,"y":2.0}],"share":0.1})";
+  EXPECT_EQ(ToJson(ToValue(FromValue<Record>(ParseJson(json)).value())), json);
+  EXPECT_EQ(FromValue<Record>(ParseJson(R"({"later": 1})")).value().share, 0.1F);
+  EXPECT_FALSE(FromValue<Record>(ParseJson(R"({"stops": 3})")));
+  EXPECT_THROW(ParseJson(std::string(100'000, '[')), ContentError);
+}
+
+TEST(ShippedContent, HasNoFault) { EXPECT_THAT(CheckContent(), ElementsAre()); }
+
+TEST(ShippedContent, AMissingFolderIsAFault) {
+  EXPECT_THAT(CheckContent({.contentFolder = "/no/such/folder"}), ElementsAre(HasSubstr("/no/such/folder")));
+}
+
+}  // namespace
+}  // namespace cinder

@@ -1,0 +1,90 @@
+#include "engine/physics/body.h"
+#include "support/driven_test.h"
+#include "support/probe.h"
+
+namespace cinder {
+namespace {
+
+constexpr std::string_view Ground = R"({"layer": "World", "EdgeCollider": {"points": [[-20, 0], [0, 0], [20, 10]]}})";
+constexpr std::string_view Bullet =
+    R"({"layer": "PlayerBullet", "CircleCollider": {"radius": 0.05, "isTrigger": true}})";
+
+Object& At(Vec2 position, Object& object) {
+  object.SetPosition(position);
+  return object;
+}
+
+class PhysicsAtRate : public EngineTest, public testing::WithParamInterface<int> {
+ protected:
+  PhysicsAtRate() {
+    options.framesPerSecond = GetParam();
+    Launch();
+  }
+
+  static Probe& Shoot(Vec2 from, Vec2 velocity) {
+    auto& bullet = At(from, Make(Bullet)).Add<Probe>();
+    bullet.on["update"] = [&bullet, velocity] { bullet.GetObject().Translate(velocity * Time::Delta()); };
+    return bullet;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, PhysicsAtRate, testing::Values(15, 30, 60, 120));
+
+TEST_P(PhysicsAtRate, AFastBulletHitsTheFirstThinThingInItsWayOnce) {
+  Make(Ground);
+  constexpr std::string_view Post = R"({"layer": "Enemy", "BoxCollider": {"size": [0.1, 2]}})";
+  At({-4.7F, 3}, Make(Post));
+  const Object& nearer = At({-5, 3}, Make(Post));
+  Probe& spent = Shoot({-10, 3}, {20, 0});
+  spent.on["contact"] = [&spent] { spent.GetObject().SetActive(false); };
+  Probe& downward = Shoot({-15, 5}, {0, -20});
+  player->Wait(1);
+  EXPECT_THAT(spent.touched, testing::ElementsAre(nearer.Get<Collider>()));
+  EXPECT_EQ(downward.Count("contact"), 1);
+}
+
+TEST_P(PhysicsAtRate, AThrownBodyLandsOnTheGroundAndSaysSo) {
+  Make(Ground);
+  Object& crate = At({-5, 40}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  auto& probe = crate.Add<Probe>();
+  crate.Get<Body>()->AddImpulse({0, 9.81F});
+  player->Wait(1);
+  EXPECT_NEAR(crate.Position().y, 44.9, 0.1);
+  player->Wait(5);
+  EXPECT_NEAR(crate.Position().y, 0, 0.03);
+  EXPECT_GE(probe.Count("contact"), 1);
+}
+
+using PhysicsTest = EngineTest;
+
+TEST_F(PhysicsTest, QueriesSeeTrueShapesWhereTheyAreNow) {
+  const Layer enemy = Layer::Named("Enemy");
+  Object& diamond =
+      Make(R"({"layer": "Enemy", "rotation": 45, "Body": {"isKinematic": true}, "BoxCollider": {"size": 2}})");
+  diamond.SetPosition({10, 0});
+  EXPECT_EQ(Physics::OverlapCircle({11.3F, 0}, 0.1F, enemy).size(), 1);
+  EXPECT_EQ(Physics::OverlapCircle({11.2F, 1.2F}, 0.1F, enemy).size(), 0);
+  EXPECT_NEAR(diamond.Get<Collider>()->ClosestPoint({20, 0}).x, 11.414, 0.01);
+  diamond.Get<Body>()->SetSimulated(false);
+  EXPECT_EQ(Physics::OverlapCircle({10, 0}, 5, enemy).size(), 0);
+
+  Make(Ground);
+  const RayHit hit = Physics::RayCast({10, 20}, {0, -1}, 30, Layer::Named("World")).value();
+  EXPECT_FLOAT_EQ(hit.point.y, 5);
+  EXPECT_NEAR(AngleOf(hit.normal), 116.57, 0.01);
+  EXPECT_FALSE(Physics::LineCast({10, 20}, {10, 6}, Layer::Named("World")));
+}
+
+TEST_F(PhysicsTest, ContactsFollowTheLayersAndSurviveWhatTheirHandlersDo) {
+  auto& target = Make(R"({"layer": "DeadEnemy", "BoxCollider": {}})").Add<Probe>();
+  auto& first = Make(Bullet).Add<Probe>();
+  auto& second = Make(Bullet).Add<Probe>();
+  player->Wait(0.1F);
+  EXPECT_EQ(target.Count("contact"), 0);
+  target.GetObject().SetLayer(Layer::Named("Enemy"));
+  target.on["contact"] = [&target] { target.GetObject().Destroy(); };
+  player->Wait(0.1F);
+  EXPECT_EQ(first.Count("contact") + second.Count("contact"), 1);
+}
+
+}  // namespace
+}  // namespace cinder

@@ -1,0 +1,103 @@
+#include "engine/scene/single_instance.h"
+#include "support/driven_test.h"
+#include "support/probe.h"
+
+namespace cinder {
+namespace {
+
+using testing::ElementsAre;
+using SceneTest = EngineTest;
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+  EXPECT_LT(Distance(actual, expected), 1e-4) << actual.x << ", " << actual.y;
+}
+
+TEST_F(SceneTest, DestroyDisablesAtOnceAndFreesAtTheEndOfTheFrame) {
+  Probe::Diary diary;
+  const Ref<Object> parent = Object::Create("parent");
+  const Ref<Probe> probe = Object::Create("child", parent).Add<Probe>(diary);
+  player->Frame();
+  parent->Destroy();
+  parent->Destroy();
+  EXPECT_TRUE(probe);
+  EXPECT_FALSE(probe.IsAlive());
+  player->Frame();
+  EXPECT_FALSE(probe);
+  EXPECT_THAT(diary, ElementsAre("child create", "child enable", "child start", "child update", "child disable",
+                                 "child destroy"));
+}
+
+TEST_F(SceneTest, AnyHookMayChangeTheSceneInAnyWay) {
+  const std::vector<std::function<void(Object&, Object&)>> deeds{
+      [](Object& self, Object&) { self.Destroy(); },
+      [](Object& self, Object&) { self.SetActive(false); },
+      [](Object& self, Object&) { self.Parent()->Destroy(); },
+      [](Object& self, Object&) { Object::Create("late", &self).Add<Probe>(); },
+      [](Object& self, Object&) { self.Add<Probe>(); },
+      [](Object&, Object& sibling) { sibling.Destroy(); },
+      [](Object& self, Object& sibling) { sibling.SetParent(&self); },
+  };
+  for (const char* hook : {"enable", "start", "update", "disable", "destroy"}) {
+    for (const auto& deed : deeds) {
+      Probe::Diary diary;
+      const Ref<Object> parent = Object::Create("parent");
+      parent->SetActive(false);
+      auto& first = Object::Create("first", parent).Add<Probe>(diary);
+      const Ref<Object> second = Object::Create("second", parent).Add<Probe>(diary).GetObject();
+      first.on[hook] = [&] {
+        if (second) deed(first.GetObject(), *second);
+      };
+      parent->SetActive(true);
+      player->Frame();
+      if (parent) parent->Destroy();
+      player->Frame();
+      for (const std::string name : {"first", "second"}) {
+        EXPECT_EQ(std::ranges::count(diary, name + " enable"), std::ranges::count(diary, name + " disable")) << hook;
+        EXPECT_EQ(std::ranges::count(diary, name + " destroy"), 1) << hook;
+      }
+      EXPECT_EQ(Scene::Get().ObjectCount(), 0) << hook;
+    }
+  }
+}
+
+TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {
+  Object& mirror = Object::Create("mirror");
+  mirror.SetLocalPosition({3, 1});
+  mirror.SetLocalRotation(30);
+  mirror.SetLocalScale({-2, 2});
+  Object& piece = Object::Create("piece");
+  piece.SetPosition({5, 5});
+  piece.SetParent(&mirror);
+  ExpectNear(piece.ToWorld({1, 1}), {6, 6});
+  piece.SetRotation(90);
+  ExpectNear(piece.Right(), {0, 1});
+  mirror.Translate({1, 0});
+  ExpectNear(piece.Position(), {6, 5});
+}
+
+TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
+  Object& panel = Make(R"({"size": [400, 200], "children": [
+      {"name": "Bar", "anchor": "fill-top", "size": [0, 50], "margin": [10, 5, 30, 0]}]})");
+  EXPECT_EQ(panel.Find("Bar")->WorldRect(), (Rect{{-190, 45}, {360, 50}}));
+  panel.SetSize({600, 400});
+  EXPECT_EQ(panel.Find("Bar")->WorldRect(), (Rect{{-290, 145}, {560, 50}}));
+}
+
+struct Chief : Component, SingleInstance<Chief> {
+  void OnCreate() override { claimed = ClaimInstance(); }
+  bool claimed = false;
+  static inline PerGame<int> orders{1};
+};
+
+TEST_F(SceneTest, ASecondInstanceGivesWayAndANewGameStartsClean) {
+  const Chief& first = Object::Create("first").Add<Chief>();
+  EXPECT_TRUE(Object::Create("second").Add<Chief>().GetObject().IsDestroyed());
+  EXPECT_EQ(Chief::Instance, &first);
+  Chief::orders = 5;
+  Launch();
+  EXPECT_FALSE(Chief::Instance);
+  EXPECT_EQ(*Chief::orders, 1);
+}
+
+}  // namespace
+}  // namespace cinder

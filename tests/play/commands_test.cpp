@@ -1,0 +1,32 @@
+#include "playtest/commands.h"
+
+#include "support/driven_test.h"
+
+namespace cinder {
+namespace {
+
+using Script = EngineTest;
+
+TEST_F(Script, ABadLineIsRefusedAndRunsNoFrame) {
+  Commands commands(*player);
+  for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "time 0",
+                           "use Nothing.here", "shot /no/such/folder/a.png"}) {
+    const Value answer = commands.Run(line);
+    EXPECT_EQ(answer["ok"], Value(false)) << line;
+    EXPECT_NE(answer["error"].AsString(), "") << line;
+  }
+  EXPECT_EQ(Time::FrameNumber(), 0);
+}
+
+TEST_F(Script, TimePassesOnlyAsTheCommandsSay) {
+  Commands commands(*player);
+  for (const char* line : {"wait 0.5", "tap 1 1", "drag 1 1 90 90", "press 1 1", "move 2 2", "release", "wait 0.2333",
+                           "clock -60", "look"}) {
+    EXPECT_EQ(commands.Run(line)["ok"], Value(true)) << line;
+  }
+  EXPECT_EQ(Time::FrameNumber(), 60);
+  EXPECT_EQ(Time::UtcNow(), options.now - TimeSpan::FromSeconds(59));
+}
+
+}  // namespace
+}  // namespace cinder
