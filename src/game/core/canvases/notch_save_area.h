@@ -11,8 +11,8 @@ class NotchSaveArea {
  public:
   void Describe(Fields& fields);
 
-  /// Fits the panels if the screen has changed. True if it had.
-  bool Refresh();
+  /// Fits the panels if the screen has changed.
+  void Refresh();
   void Apply() const;
   /// False lets the panels reach the bottom of the screen.
   void SetUseBottomSafeArea(bool use);

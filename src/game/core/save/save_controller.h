@@ -56,6 +56,7 @@ class SaveController : public Component, public SingleInstance<SaveController> {
  private:
   const Value& Find(std::string_view key) const;
   void Put(std::string_view key, Value record, Flush flush);
+  bool WriteFile() { return _file && _file->Write(_records); }
   static void ReportWrongShape(std::string_view key);
 
   std::optional<SaveFile> _file;

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/value.h"
+#include "platform/status.h"
 
 namespace cinder {
 
@@ -20,9 +22,11 @@ class SaveFile {
 
  private:
   std::string PreviousPath() const { return _path + ".previous"; }
-  std::optional<Value> ReadOrSetAside(const std::string& path);
+  std::optional<Value> TryRead(const std::string& path);
+  platform::Status SetAsideUnreadable();
 
   std::string _path;
+  std::vector<std::string> _unreadable;  // files still to be set aside; nothing is written until they are
   std::string _lastGood;  // the text last read or written
 };
 

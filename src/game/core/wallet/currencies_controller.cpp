@@ -1,0 +1,105 @@
+#include "game/core/wallet/currencies_controller.h"
+
+#include <limits>
+
+#include "game/core/global_events.h"
+#include "game/core/wallet/currencies_bar_controller.h"
+
+namespace cinder {
+namespace {
+
+int Saturated(int64_t amount) {
+  return static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void CurrenciesData::Describe(Fields& fields) {
+  fields("coin", coin);
+  fields("premium", premium);
+  fields("adTicket", adTicket);
+  fields("raidCoin", raidCoin);
+  fields("energy", energy);
+  fields("megaChestTicket", megaChestTicket);
+}
+
+void CurrenciesController::Describe(Fields& fields) {
+  fields("currenciesBarPrefab", currenciesBarPrefab);
+  fields("currenciesBarParent", currenciesBarParent);
+}
+
+void CurrenciesController::Initialize() {
+  if (!ClaimInstance()) return;
+  for (const CurrencyType type : MembersOf<CurrencyType>()) currencies[type] = 0;
+  LoadData();
+  GlobalEvents::OnBattleMenuOpened.Subscribe(this, &CurrenciesController::HandleBattleMenuOpened);
+  GlobalEvents::OnRaidStarted.Subscribe(this, &CurrenciesController::HandleRaidStarted);
+  SaveController::Instance->RegisterSaveable(this);
+}
+
+int CurrenciesController::GetAmount(CurrencyType type) const { return Holds(type) ? currencies.at(type) : 0; }
+
+bool CurrenciesController::HasAmount(CurrencyType type, int amount) const {
+  return Holds(type) && currencies.at(type) >= amount;
+}
+
+void CurrenciesController::Add(CurrencyType type, int amount) {
+  if (Holds(type)) SetAmount(type, Saturated(int64_t{currencies[type]} + amount));
+}
+
+bool CurrenciesController::Subtract(CurrencyType type, int amount) {
+  if (!Holds(type)) return false;
+  const int balance = currencies[type];
+  if (balance < amount) {
+    GameLogger::LogWarning("Not enough {} to subtract. Current: {}, Required: {}", type, balance, amount);
+    return false;
+  }
+  SetAmount(type, Saturated(int64_t{balance} - amount));
+  return true;
+}
+
+void CurrenciesController::SetAmount(CurrencyType type, int amount, bool save) {
+  if (!Holds(type)) return;
+  currencies[type] = amount;
+  OnCurrencyChanged.Raise(type, amount);
+  if (save) SaveData();
+}
+
+void CurrenciesController::SaveData() {
+  using enum CurrencyType;
+  SaveController::Instance->SaveData(SaveKey, CurrenciesData{.coin = currencies[Coin],
+                                                             .premium = currencies[Premium],
+                                                             .adTicket = currencies[ADTicket],
+                                                             .raidCoin = currencies[RaidCoin],
+                                                             .energy = currencies[Energy],
+                                                             .megaChestTicket = currencies[MegaChestTicket]});
+}
+
+void CurrenciesController::LoadData() {
+  using enum CurrencyType;
+  const auto saved = SaveController::Instance->LoadData<CurrenciesData>(SaveKey);
+  SetAmount(Coin, saved.coin, false);
+  SetAmount(Premium, saved.premium, false);
+  SetAmount(ADTicket, saved.adTicket, false);
+  SetAmount(RaidCoin, saved.raidCoin, false);
+  SetAmount(Energy, saved.energy, false);
+  SetAmount(MegaChestTicket, saved.megaChestTicket, false);
+}
+
+bool CurrenciesController::Holds(CurrencyType type) const {
+  if (currencies.contains(type)) return true;
+  GameLogger::LogError("Currency type {} does not exist.", type);
+  return false;
+}
+
+void CurrenciesController::HandleBattleMenuOpened() {
+  if (currenciesBarControllerInstance.IsAlive() || currenciesBarPrefab == nullptr) return;
+  currenciesBarControllerInstance = Instantiate<CurrenciesBarController>(*currenciesBarPrefab, currenciesBarParent);
+  currenciesBarControllerInstance->Initialise(*this);
+}
+
+void CurrenciesController::HandleRaidStarted() {
+  if (currenciesBarControllerInstance) currenciesBarControllerInstance->GetObject().Destroy();
+}
+
+}  // namespace cinder
