@@ -47,8 +47,7 @@ void UIController::SetOverrideSorting(bool enabled, int sortingOrder) {
     GameLogger::LogWarning("UIController: interactZoneCanvas не задан.");
     return;
   }
-  interactZoneCanvas->SetOverrideSorting(enabled);
-  if (enabled) interactZoneCanvas->SetSortingOrder(sortingOrder);
+  interactZoneCanvas->SetOverrideSorting(enabled, sortingOrder);
 }
 
 }  // namespace cinder

@@ -1,7 +1,7 @@
 #include "game/core/popups/message_popup.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/text.h"
+#include "engine/ui/label.h"
 #include "game/core/popups/ui_factory.h"
 
 namespace cinder {

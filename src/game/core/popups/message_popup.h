@@ -7,7 +7,7 @@
 
 namespace cinder {
 
-class Text;
+class Label;
 
 /// A toast: a short text that springs open, stays for two seconds of game time and closes by itself.
 class MessagePopup : public Popup {
@@ -22,7 +22,7 @@ class MessagePopup : public Popup {
  private:
   void Animate();
 
-  Ref<Text> _messageText;
+  Ref<Label> _messageText;
   Ref<Object> _contentRoot;
 
   Tween _sequence;

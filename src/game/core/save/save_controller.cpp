@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/runtime/application.h"
+#include "engine/runtime/host.h"
 #include "engine/time/timer.h"
 #include "game/core/game_logger.h"
 
@@ -10,7 +10,7 @@ namespace cinder {
 
 void SaveController::Initialize() {
   if (!ClaimInstance()) return;
-  _file.emplace(fmt::format("{}/{}", Application::DataFolder(), SaveFileName));
+  _file.emplace(Host::DataFolder(), SaveFileName);
   if (std::optional<Value> records = _file->Read()) {
     _records = std::move(*records);
   } else {
@@ -22,7 +22,7 @@ void SaveController::Initialize() {
   Every(this, AutoSaveIntervalSeconds, [this] {
     if (SaveAllData()) GameLogger::Log("SaveController: автосохранение выполнено (каждые {} с).", AutoSaveIntervalSeconds);
   });
-  Application::OnFocusLost.Subscribe(this, [this] { SaveAllData(); });
+  Host::OnFocusLost.Subscribe(this, [this] { SaveAllData(); });
 }
 
 void SaveController::RegisterSaveable(Ref<ISaveable> saveable) {

@@ -40,6 +40,7 @@ std::optional<Value> SaveFile::Read() {
 bool SaveFile::Write(const Value& records) {
   std::string text = ToJson(records, 1);
   platform::Status status = SetAsideUnreadable();
+  if (status) status = platform::CreateFolders(_folder);
   if (status) status = platform::WriteFileDurably(_path, text);
   if (!status) {
     Log::Error("The game could not be saved: {}", status.error);

@@ -13,7 +13,7 @@ namespace cinder {
 /// Trouble is logged whether or not the game's log is on, since it costs the player progress.
 class SaveFile {
  public:
-  explicit SaveFile(std::string path) : _path(std::move(path)) {}
+  SaveFile(const std::string& folder, std::string_view name) : _folder(folder), _path(folder + "/" + std::string(name)) {}
 
   /// The records of the newest file that can be read, if any. A file that cannot is set aside under another name.
   std::optional<Value> Read();
@@ -25,6 +25,7 @@ class SaveFile {
   std::optional<Value> TryRead(const std::string& path);
   platform::Status SetAsideUnreadable();
 
+  std::string _folder;
   std::string _path;
   std::vector<std::string> _unreadable;  // files still to be set aside; nothing is written until they are
   std::string _lastGood;  // the text last read or written

@@ -11,17 +11,13 @@ namespace cinder {
 namespace {
 
 void Start(AudioSource& source, const AudioClip& clip, float volume, float pitch) {
-  source.Stop();
   source.SetClip(&clip);
   source.SetVolume(volume);
   source.SetPitch(pitch);
   source.Play();
 }
 
-void Clear(AudioSource& source) {
-  source.Stop();
-  source.SetClip(nullptr);
-}
+void Clear(AudioSource& source) { source.SetClip(nullptr); }
 
 /// Fades to silence and then calls `finish`; with no time to fade, calls it at once.
 Ref<Vornhale::TweenCase> FadeOut(AudioSource& source, Seconds fadeTime, const std::function<void()>& finish) {
@@ -57,7 +53,7 @@ void AudioController::Init(const AudioSettings* settings) {
   for (size_t i = 0; i < AUDIO_PERSISTENT_COUNT; ++i) _persistent.sources.emplace_back(AddEffectSource());
   for (size_t i = 0; i < AUDIO_CUSTOM_COUNT; ++i) customQueue.emplace_back(AddEffectSource());
   currentMusicSource = GetObject().Add<AudioSource>();
-  currentMusicSource->SetGroup(AudioGroup::Music);
+  currentMusicSource->SetGroup(MixerGroup::Music);
   currentMusicSource->SetLoop(true);
 }
 
@@ -134,7 +130,7 @@ void AudioController::ReleaseCustomStreams() {
 
 AudioSource& AudioController::AddEffectSource() {
   auto& source = GetObject().Add<AudioSource>();
-  source.SetGroup(AudioGroup::Effects);
+  source.SetGroup(MixerGroup::Effects);
   return source;
 }
 

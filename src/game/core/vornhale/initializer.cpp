@@ -2,11 +2,12 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/screen.h"
-#include "engine/runtime/application.h"
+#include "engine/runtime/host.h"
 #include "engine/time/tween.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/audio_controller.h"
 #include "game/core/vornhale/tween.h"
+#include "services/vibration.h"
 
 namespace cinder::Vornhale {
 
@@ -50,10 +51,11 @@ void Initializer::Initialize() {
   constexpr size_t Tweeners = 300;
   constexpr size_t Sequences = 40;
 
-  GameLogger::IsEnabled = showDebugLog || Application::IsDeveloper();
-  CheatMenuIncluded = cheatMenuIncluded || Application::IsDeveloper();
+  GameLogger::IsEnabled = showDebugLog || Host::IsDeveloper();
+  CheatMenuIncluded = cheatMenuIncluded || Host::IsDeveloper();
   SimulateAds = false;
   Tweens::Get().Reserve(Tweeners + Sequences);
+  if (IVibration::Instance) IVibration::Instance->Initialize();
   screenSettings.Initialise();
 
   if (std::exchange(*IsInititalized, true)) return;

@@ -1,7 +1,7 @@
 #include "game/core/wallet/currencies_bar_controller.h"
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/label.h"
 #include "game/core/global_events.h"
 #include "game/core/timers/global_timer_tick.h"
 #include "game/core/timers/time_format.h"

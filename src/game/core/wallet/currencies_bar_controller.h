@@ -11,14 +11,14 @@ namespace cinder {
 class CurrenciesController;
 class CurrencySpritesData;
 class Image;
-class Text;
+class Label;
 
 enum class CurrenciesBarMode { Equip, Battle, Shop };
 
 /// One counter of the bar.
 struct CurrencyUIItem {
   Ref<Image> icon;
-  Ref<Text> amountText;
+  Ref<Label> amountText;
   Ref<Object> root;
 
   void Describe(Fields& fields);
@@ -49,7 +49,7 @@ class CurrenciesBarController : public Component {
 
   CurrencyUIItem currencyItem1;  // left
   CurrencyUIItem currencyItem2;  // right
-  Ref<Text> recoveryCountdownText;
+  Ref<Label> recoveryCountdownText;
   const CurrencySpritesData* currencySpritesData = nullptr;
 
   CurrenciesBarMode currentMode = CurrenciesBarMode::Battle;

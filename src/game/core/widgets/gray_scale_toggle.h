@@ -5,6 +5,7 @@
 namespace cinder {
 
 class Image;
+class Material;
 
 /// Drains an image of its colour, and gives it back.
 class GrayScaleToggle : public Component {
@@ -14,6 +15,8 @@ class GrayScaleToggle : public Component {
 
  private:
   Ref<Image> _image;
+  const Material* _grayMaterial = nullptr;      // the engine's grey unless set
+  const Material* _originalMaterial = nullptr;  // none is the default one
 };
 
 }  // namespace cinder

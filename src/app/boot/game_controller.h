@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/single_instance.h"
+
+namespace cinder {
+
+class GameStateMachine;
+
+/// Starts the game's systems in their fixed order, gives the state machine its screens and enters the first.
+class GameController : public Component, public SingleInstance<GameController> {
+ public:
+  void Describe(Fields& fields) override;
+  void Initialize();
+
+  GameStateMachine& StateMachine() const { return *_stateMachine; }
+
+ private:
+  void StartSystems();
+
+  Ref<GameStateMachine> _stateMachine;
+};
+
+}  // namespace cinder

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterSettings(TypeRegistry& types);
+
+}  // namespace cinder
