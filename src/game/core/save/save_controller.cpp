@@ -26,7 +26,7 @@ void SaveController::Initialize() {
 }
 
 void SaveController::RegisterSaveable(Ref<ISaveable> saveable) {
-  if (std::ranges::find(_saveables, saveable.get()) == _saveables.end()) _saveables.push_back(saveable);
+  if (std::ranges::find(_saveables, saveable.get(), &Ref<ISaveable>::get) == _saveables.end()) _saveables.push_back(saveable);
 }
 
 void SaveController::UnregisterSaveable(Ref<ISaveable> saveable) { std::erase(_saveables, saveable.get()); }

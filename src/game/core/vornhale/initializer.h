@@ -50,8 +50,8 @@ class AudioControllerInitModule : public Asset {
 /// Starts the in-house framework: the developer's switches, the screen, vibration, tweens and sound.
 class Initializer : public Component {
  public:
-  static inline PerGame<bool> CheatMenuIncluded;
-  static inline PerGame<bool> SimulateAds;
+  static inline PerGame<bool> CheatMenuIncluded{false};
+  static inline PerGame<bool> SimulateAds{false};
 
   static void ToggleSimulateAds() { SimulateAds = !SimulateAds; }
 
@@ -59,7 +59,7 @@ class Initializer : public Component {
   void Initialize();
 
  private:
-  static inline PerGame<bool> IsInititalized;
+  static inline PerGame<bool> IsInititalized{false};
 
   // Developer mode turns both on.
   bool showDebugLog = false;

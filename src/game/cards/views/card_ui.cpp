@@ -1,0 +1,49 @@
+#include "game/cards/views/card_ui.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/core/widgets/gray_scale_toggle.h"
+
+namespace cinder {
+namespace {
+
+std::string HexCode(Color color) {
+  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
+  return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+}  // namespace
+
+void CardUI::Describe(Fields& fields) {
+  fields.Required("cardIconDisplay", cardIconDisplay);
+  fields("nameText", nameText);
+  fields.Required("descriptionText", descriptionText);
+  fields("actionButton", actionButton);
+  fields("iconLibrary", iconLibrary);
+  fields("actionGrayToggle", actionGrayToggle);
+  fields("iconGrayToggle", iconGrayToggle);
+  fields("frameGrayToggle", frameGrayToggle);
+}
+
+void CardUI::Setup(const CardConfig& card, bool activateButton, bool ignoreRarityBackground) {
+  cardIconDisplay->Setup(card, ignoreRarityBackground ? nullptr : iconLibrary);
+  if (nameText) nameText->SetText(card.DisplayName());
+  descriptionText->SetText(card.Description());
+  if (actionButton) actionButton->SetEnabled(activateButton);
+  SetGray(false);
+}
+
+void CardUI::SetLocked(int requiredLevel, std::string_view baseDescription, Color lockedColor) {
+  if (actionButton) actionButton->SetInteractable(false);
+  descriptionText->SetText(fmt::format("<color=#{}>Lv.{}</color> {}", HexCode(lockedColor), requiredLevel, baseDescription));
+  SetGray(true);
+}
+
+void CardUI::SetGray(bool gray) const {
+  for (GrayScaleToggle* toggle : {actionGrayToggle, iconGrayToggle, frameGrayToggle}) {
+    if (toggle != nullptr) toggle->SetGray(gray);
+  }
+}
+
+}  // namespace cinder
