@@ -1,12 +1,33 @@
 #include "app/game.h"
 
+#include "app/boot/first_scene_loader.h"
+#include "app/boot/game_controller.h"
+#include "app/boot/system_initializer.h"
+#include "game/adverts/register.h"
+#include "game/cards/register.h"
+#include "game/core/register.h"
+#include "game/items/register.h"
+#include "game/settings/register.h"
+#include "game/tutorial/register.h"
+#include "publisher/register.h"
+#include "services/register.h"
+
 namespace cinder {
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameTypes(TypeRegistry& types) {
+  RegisterServices(types);
+  RegisterPublisher(types);
+  RegisterCore(types);
+  RegisterAdverts(types);
+  RegisterTutorial(types);
+  RegisterItems(types);
+  RegisterCards(types);
+  RegisterSettings(types);
+  types.Add<FirstSceneLoader, SystemInitializer, GameController>();
+}
 
 void BootGame() {
-  for (const std::string& id : Content::Get().IdsStartingWith("app/first_scene/scene"))
-    Instantiate(Content::Load<const Template>(id));
+  Instantiate(Content::Load<const Template>("app/first_scene/scene"));
 }
 
 std::vector<std::string> CheckContent(const Engine::Options& options) {

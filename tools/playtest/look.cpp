@@ -5,6 +5,9 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/ui/system/ui_system.h"
+#include "game/core/popups/ui_factory.h"
+#include "game/core/states/game_state_machine.h"
+#include "game/core/wallet/currencies_controller.h"
 
 namespace cinder {
 namespace {
@@ -46,6 +49,21 @@ void LookAtUi(Look& look) {
   }
 }
 
+void LookAtServices(Look& look) {
+  if (const GameStateMachine* states = GameStateMachine::Instance) {
+    if (const auto state = states->CurrentStateId()) look.state = NameOf(*state);
+  }
+  if (const UIFactory* factory = UIFactory::Instance) {
+    for (const CanvasParentName layer : {CanvasParentName::INTERACT, CanvasParentName::DEFAULT}) {
+      for (const Popup* popup : factory->OpenPopups(layer)) look.popups.push_back(NameOf(popup->PopupName()));
+    }
+  }
+  if (const CurrenciesController* wallet = CurrenciesController::Instance) {
+    auto& balances = look.wallet.emplace();
+    for (const CurrencyType type : MembersOf<CurrencyType>()) balances[NameOf(type)] = wallet->GetAmount(type);
+  }
+}
+
 }  // namespace
 
 Vec2 CentreOf(const PixelRect& rect) { return Vec2{rect[0], rect[1]} + Vec2{rect[2], rect[3]} / 2.F; }
@@ -62,6 +80,7 @@ PixelRect ToPixels(const Rect& screenRect) {
 Look Look::Take() {
   Look look{.timeScale = Time::Scale(), .advert = Time::IsSuspended()};
   LookAtUi(look);
+  LookAtServices(look);
   return look;
 }
 

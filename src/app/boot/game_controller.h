@@ -4,7 +4,9 @@
 
 namespace cinder {
 
+class CardManager;
 class GameStateMachine;
+class TutorialManager;
 
 /// Starts the game's systems in their fixed order, gives the state machine its screens and enters the first.
 class GameController : public Component, public SingleInstance<GameController> {
@@ -18,6 +20,8 @@ class GameController : public Component, public SingleInstance<GameController> {
   void StartSystems();
 
   Ref<GameStateMachine> _stateMachine;
+  Ref<TutorialManager> _tutorialManager;
+  Ref<CardManager> _cardManager;
 };
 
 }  // namespace cinder
