@@ -9,6 +9,7 @@
 #include "game/items/register.h"
 #include "game/settings/register.h"
 #include "game/tutorial/register.h"
+#include "game/vitals/register.h"
 #include "publisher/register.h"
 #include "services/register.h"
 
@@ -22,13 +23,12 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTutorial(types);
   RegisterItems(types);
   RegisterCards(types);
+  RegisterVitals(types);
   RegisterSettings(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController>();
 }
 
-void BootGame() {
-  Instantiate(Content::Load<const Template>("app/first_scene/scene"));
-}
+void BootGame() { Instantiate(Content::Load<const Template>("app/first_scene/scene")); }
 
 std::vector<std::string> CheckContent(const Engine::Options& options) {
   try {
