@@ -80,7 +80,7 @@ TEST_F(Health, LiftingSupportItemsNeitherKillsNorHeals) {
   }
   health.UpdateMaxHealth(425);
   EXPECT_EQ(health.CurrentHealth(), 10);
-  EXPECT_THAT(heard, Not(testing::Contains("death")));
+  EXPECT_THAT(heard, testing::Not(testing::Contains("death")));
 }
 
 TEST_F(Health, ANewMaximumDoesNotReviveAndARepairedTrainOwesNothing) {
