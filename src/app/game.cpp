@@ -5,9 +5,12 @@
 #include "app/boot/system_initializer.h"
 #include "game/adverts/register.h"
 #include "game/cards/register.h"
+#include "game/combat/register.h"
 #include "game/core/register.h"
+#include "game/garage/register.h"
 #include "game/items/register.h"
 #include "game/settings/register.h"
+#include "game/train/register.h"
 #include "game/tutorial/register.h"
 #include "game/vitals/register.h"
 #include "publisher/register.h"
@@ -23,6 +26,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTutorial(types);
   RegisterItems(types);
   RegisterCards(types);
+  RegisterTrain(types);
+  RegisterGarage(types);
+  RegisterCombat(types);
   RegisterVitals(types);
   RegisterSettings(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController>();

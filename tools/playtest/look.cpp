@@ -1,6 +1,7 @@
 #include "playtest/look.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
@@ -8,6 +9,10 @@
 #include "game/core/popups/ui_factory.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/core/wallet/currencies_controller.h"
+#include "game/garage/inventory_system.h"
+#include "game/items/raid_context.h"
+#include "game/train/train_player.h"
+#include "game/vitals/health_component.h"
 
 namespace cinder {
 namespace {
@@ -64,6 +69,36 @@ void LookAtServices(Look& look) {
   }
 }
 
+Vec2 OnScreen(const Object& object, Vec2 localPoint) { return Camera::Main->WorldToScreen(object.ToWorld(localPoint)); }
+
+Look::Item LookAtItem(const DragItem& item) {
+  Look::Item seen{.type = NameOf(item.GetItem().Type()),
+                  .level = item.GetItem().MergeLevel(),
+                  .place = item.IsPlacedInInventory() ? "grid" : "belt",
+                  .adLocked = item.IsAdLocked(),
+                  .grab = ToPixels(OnScreen(item.GetObject(), item.PieceCentre(item.Shape().front())))};
+  for (const Vec2i offset : item.Shape()) seen.shape.push_back({offset.x, offset.y});
+  for (const Cell cell : item.OccupiedCells()) seen.cells.push_back({cell.row, cell.col});
+  return seen;
+}
+
+void LookAtTrain(Look& look) {
+  if (!InventorySystem::Instance) return;
+  const InventorySystem& inventory = *InventorySystem::Instance;
+  const HealthComponent& health = TrainPlayer::Instance->Health();
+  look.phase = NameOf(RaidContext::Get().phase);
+  look.train = {health.CurrentHealth(), health.MaxHealth(), health.CurrentShield()};
+
+  for (const auto& item : inventory.BeltController().Items()) look.items.push_back(LookAtItem(*item));
+  for (const auto& item : inventory.ItemTracker().Items()) look.items.push_back(LookAtItem(*item));
+  for (const auto& cell : inventory.GridSystem().Cells()) {
+    const Vec2 centre = OnScreen(cell->GetObject(), Vec2{0});
+    const float side = Distance(centre, OnScreen(cell->GetObject(), {inventory.GridSystem().Pitch().x, 0}));
+    look.cells.push_back(
+        {cell->Place().row, cell->Place().col, cell->IsLocked(), ToPixels(Rect::Around(centre, Vec2{side}))});
+  }
+}
+
 }  // namespace
 
 Vec2 CentreOf(const PixelRect& rect) { return Vec2{rect[0], rect[1]} + Vec2{rect[2], rect[3]} / 2.F; }
@@ -81,6 +116,7 @@ Look Look::Take() {
   Look look{.timeScale = Time::Scale(), .advert = Time::IsSuspended()};
   LookAtUi(look);
   LookAtServices(look);
+  LookAtTrain(look);
   return look;
 }
 

@@ -3,6 +3,11 @@
 #include "engine/content/fields.h"
 #include "game/cards/card_manager.h"
 #include "game/core/states/game_state_machine.h"
+#include "game/core/widgets/vignette_controller.h"
+#include "game/garage/inventory_system.h"
+#include "game/items/item_config_group.h"
+#include "game/items/progression/equipment_progression_system.h"
+#include "game/train/train_player.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace cinder {
@@ -10,7 +15,12 @@ namespace cinder {
 void GameController::Describe(Fields& fields) {
   fields.Required("_stateMachine", _stateMachine);
   fields.Required("_tutorialManager", _tutorialManager);
+  fields.Required("_itemConfigGroup", _itemConfigGroup);
+  fields.Required("_progression", _progression);
   fields.Required("_cardManager", _cardManager);
+  fields.Required("_trainPlayer", _trainPlayer);
+  fields.Required("_vignette", _vignette);
+  fields.Required("_inventory", _inventory);
 }
 
 void GameController::Initialize() {
@@ -23,7 +33,12 @@ void GameController::Initialize() {
 // chapters, raid, menu buttons. A system may rely only on those before it.
 void GameController::StartSystems() {
   _tutorialManager->Initialize();
+  _itemConfigGroup->Initialize();
+  _progression->Initialize();
   _cardManager->Initialize();
+  _trainPlayer->Initialize();
+  _vignette->Watch(_trainPlayer->OnDamaged, _trainPlayer->OnHealed);
+  _inventory->Initialize(*_trainPlayer);
 }
 
 }  // namespace cinder

@@ -5,8 +5,13 @@
 namespace cinder {
 
 class CardManager;
+class EquipmentProgressionSystem;
 class GameStateMachine;
+class InventorySystem;
+class ItemConfigGroup;
+class TrainPlayer;
 class TutorialManager;
+class VignetteController;
 
 /// Starts the game's systems in their fixed order, gives the state machine its screens and enters the first.
 class GameController : public Component, public SingleInstance<GameController> {
@@ -21,7 +26,12 @@ class GameController : public Component, public SingleInstance<GameController> {
 
   Ref<GameStateMachine> _stateMachine;
   Ref<TutorialManager> _tutorialManager;
+  ItemConfigGroup* _itemConfigGroup = nullptr;
+  EquipmentProgressionSystem* _progression = nullptr;
   Ref<CardManager> _cardManager;
+  Ref<TrainPlayer> _trainPlayer;
+  Ref<VignetteController> _vignette;
+  Ref<InventorySystem> _inventory;
 };
 
 }  // namespace cinder

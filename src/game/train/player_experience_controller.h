@@ -13,6 +13,7 @@ class Slider;
 class PlayerExperienceController : public Component, public IStatHolder, public ICardListener {
  public:
   void Describe(Fields& fields) override;
+  void Validate() override;
   void Initialize();
 
   /// Counts for nothing between a won level and the start of the next.

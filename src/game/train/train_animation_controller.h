@@ -13,6 +13,7 @@ class ParticleSystem;
 class TrainAnimationController : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnCreate() override;
 
   void PlayMovement();
   void PlayIdle();

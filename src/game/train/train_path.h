@@ -12,6 +12,7 @@ namespace cinder {
 class TrainPath : public Component {
  public:
   void Describe(Fields& fields) override;
+  void Validate() override;
 
   /// In the world, in driving order.
   const std::vector<Vec2>& Waypoints() const { return waypoints; }

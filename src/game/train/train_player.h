@@ -14,6 +14,7 @@ class ParticleSystem;
 class PlayerExperienceController;
 class PlayerStatsController;
 class TrainAnimationController;
+enum class DamageTextType : int;
 
 /// The player's train: the one place where it is hurt and healed, dies, is revived and is made ready for a raid.
 class TrainPlayer : public Component, public SingleInstance<TrainPlayer> {
@@ -59,6 +60,7 @@ class TrainPlayer : public Component, public SingleInstance<TrainPlayer> {
   void HandleDeath();
   void HandleReturnToGarage();
   void Repair();
+  void ShowNumber(int amount, DamageTextType type) const;
 
   Ref<HealthComponent> healthComponent;
   Ref<TrainMovement> movementController;

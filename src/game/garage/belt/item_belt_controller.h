@@ -30,6 +30,7 @@ class ItemBeltController : public Component {
   void ResetBelt();
 
   std::vector<InventoryItemSaveData> GetSaveData() const;
+  /// In their order; the belt decides where they lie.
   void GenerateItemsFromSaveData(std::span<const InventoryItemSaveData> records);
   /// How far through the level's tutorial list the belt has got.
   int TutorialOffset() const { return _tutorialOffset; }
@@ -56,7 +57,7 @@ class ItemBeltController : public Component {
   void OfferAdvertItem(int level);
   void Offer(const Template* prefab);
   DragItem& CreateAndInitItem(const Template& prefab);
-  DragItem& Append(const Template& prefab, Vec2 localPosition);
+  DragItem& Append(const Template& prefab);
 
   bool TryMergeWithNeighbour(DragItem& item);
   float WidthOf(const DragItem& item) const;

@@ -52,7 +52,6 @@ class DragAndDropController : public Component {
   void PlaceMergedItemOnBelt(DragItem& item, Vec2 position);
 
  private:
-  void Highlight(const DragItem& item, float speed);
   void Drop(DragItem& item);
   /// True if the drop ended in a merge.
   bool HandleObstacles(DragItem& item, const InventoryGridSystem::Placement& placement);

@@ -102,4 +102,7 @@ class DragExpander : public DragItem {
   UnlockAdvert GetUnlockAdvert() const override;
 };
 
+/// Null if there is none.
+DragItem* FirstOfType(std::span<const Ref<DragItem>> items, ItemType type);
+
 }  // namespace cinder

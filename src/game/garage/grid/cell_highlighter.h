@@ -11,12 +11,9 @@ class CellHighlighter {
 
   void HighlightItem(const DragItem& item) const;
   void HighlightExpander(const DragItem& expander) const;
-  void HighlightAllLockedCells() const { TintLockedCells(_visuals->lockedDefaultColor); }
-  void ResetLockedCellsHighlight() const { TintLockedCells(_visuals->transparentColor); }
+  void HighlightAllLockedCells() const;
 
  private:
-  void TintLockedCells(Color color) const;
-
   Ref<InventoryGridSystem> _grid;
   const CellVisualData* _visuals;
 };

@@ -1,0 +1,110 @@
+#include "game/garage/inventory_system.h"
+
+#include "game/core/game_logger.h"
+#include "game/garage/behaviour/active_item_system.h"
+#include "game/garage/behaviour/upgrade_active_item_listener.h"
+#include "game/garage/drag/item_merging_system.h"
+#include "game/garage/grid/inventory_visual_manager.h"
+#include "game/items/item_config_group.h"
+#include "game/train/train_player.h"
+
+namespace cinder {
+
+void InventorySystem::Describe(Fields& fields) {
+  fields.Required("inventoryGridSystemPrefab", inventoryGridSystemPrefab);
+  fields.Required("itemBeltControllerPrefab", itemBeltControllerPrefab);
+  fields.Required("dragAndDropController", dragAndDropController);
+  fields.Required("inventoryVisualManager", inventoryVisualManager);
+  fields.Required("cellVisualData", cellVisualData);
+  fields.Required("itemConfigGroup", itemConfigGroup);
+  fields.Required("itemTracker", itemTracker);
+  fields.Required("activeItemSystem", activeItemSystem);
+  fields.Required("_upgradeActiveItemListener", _upgradeActiveItemListener);
+  fields("gridRows", gridRows);
+  fields("gridColumns", gridColumns);
+  fields("startBeltSlots", startBeltSlots);
+}
+
+void InventorySystem::Initialize(TrainPlayer& train) {
+  if (!ClaimInstance()) return;
+  const TrainMovement& holders = train.MovementController();
+
+  _inventoryGridSystem = Instantiate<InventoryGridSystem>(*inventoryGridSystemPrefab, &GetObject());
+  _inventoryGridSystem->Initialize(gridRows, gridColumns, *cellVisualData, holders.InventoryCellsHolder(),
+                                   holders.PlacedItemsHolder());
+  _itemBeltController = Instantiate<ItemBeltController>(*itemBeltControllerPrefab, &GetObject());
+  _itemBeltController->Initialize(startBeltSlots, *dragAndDropController, holders.BeltItemsHolder());
+
+  dragAndDropController->Initialize(*_itemBeltController, *_inventoryGridSystem, *inventoryVisualManager);
+  ItemMergingSystem::InitializeRules(*itemConfigGroup, *dragAndDropController);
+  inventoryVisualManager->Initialize(*_inventoryGridSystem);
+  _upgradeActiveItemListener->Initialize(*activeItemSystem, *itemConfigGroup, *dragAndDropController);
+
+  dragAndDropController->OnItemPlaced.Subscribe(itemTracker.get(), &InventoryItemTracker::OnItemAddedToInventory);
+  dragAndDropController->OnItemRemoved.Subscribe(itemTracker.get(), &InventoryItemTracker::OnItemRemovedFromInventory);
+}
+
+void InventorySystem::GenerateInventoryCells() {
+  _inventoryGridSystem->GenerateCells();
+  inventoryVisualManager->UpdateInventoryVisuals();
+}
+
+void InventorySystem::ResetState() {
+  GameLogger::Log("InventorySystem: ResetState вызван.");
+  BeltDataLoaded = false;
+  inventoryVisualManager->ResetInventoryVisuals();
+  _inventoryGridSystem->DeleteCells();
+  _itemBeltController->ResetBelt();
+  dragAndDropController->ResetState();
+  itemTracker->ResetTracker();
+  activeItemSystem->ResetAllActiveItems();
+}
+
+void InventorySystem::PrepareItemsForRaid(std::span<ItemProgress* const> loadout) {
+  ItemConfigGroup::Configs configs;
+  for (const ItemProgress* kind : loadout) {
+    if (const ItemConfig* config = itemConfigGroup->GetTypeData(kind->Type())) configs.push_back(config);
+  }
+  itemConfigGroup->SetCustomItemTypes(std::move(configs));
+}
+
+void InventorySystem::LoadSaveData(std::span<const InventoryItemSaveData> records) {
+  for (const InventoryItemSaveData& record : records) Restore(record);
+}
+
+void InventorySystem::LoadBeltSaveData(Records records) {
+  // While the train was still rolling in, the player may have moved an item from the grid to the belt.
+  const Records alreadyThere = GetBeltSaveData();
+  records.insert(records.end(), alreadyThere.begin(), alreadyThere.end());
+  _itemBeltController->GenerateItemsFromSaveData(records);
+  BeltDataLoaded = false;
+}
+
+void InventorySystem::EnableActiveItems() { activeItemSystem->SetUpdateActive(true); }
+
+void InventorySystem::DisableActiveItems() { activeItemSystem->SetUpdateActive(false); }
+
+void InventorySystem::ResetActiveItems() { activeItemSystem->ResetAllActiveItems(); }
+
+void InventorySystem::RequestCreateBulletPools() { activeItemSystem->RequestCreateBulletPools(); }
+
+void InventorySystem::Restore(const InventoryItemSaveData& record) {
+  const Template* prefab = itemConfigGroup->GetPrefab(record.itemType, record.mergeLevel);
+  if (prefab == nullptr) {
+    GameLogger::LogWarning("InventorySystem: Не найден префаб для предмета {} с уровнем {}.", record.itemType,
+                           record.mergeLevel);
+    return;
+  }
+  DragItem& item = dragAndDropController->CreateItem(*prefab);
+  item.SetAdLocked(record.adLocked);
+  item.GetObject().SetPosition(_inventoryGridSystem->FromGaragePosition(record.position));
+  if (item.TryPlaceInInventory(true)) return;
+
+  GameLogger::LogWarning(
+      "InventorySystem: Не удалось разместить предмет {} в инвентаре по сохранённой позиции ({:.2f}, {:.2f}).",
+      record.itemType, record.position.x, record.position.y);
+  // Belonging to neither the grid nor the belt, it would hang there through this raid and every later one.
+  item.GetObject().Destroy();
+}
+
+}  // namespace cinder
