@@ -30,8 +30,7 @@ void BossEnemy::InitializeHealth() {
   });
 }
 
-// Not left to the end of the frame, by when the next level's boss may have asked for a popup of its own.
-void BossEnemy::OnDisable() {
+void BossEnemy::OnDestroy() {
   if (_bossHealthPopup) _bossHealthPopup->DestroyPopup();
 }
 

@@ -14,7 +14,7 @@ class ParticleSystem;
 class BossEnemy : public BaseEnemy {
  public:
   void Describe(Fields& fields) override;
-  void OnDisable() override;
+  void OnDestroy() override;
 
   /// Adds the bonus of the player's boss-damage cards.
   void TakeDamage(float damage, DamageType damageType, bool isCritical) override;
