@@ -69,7 +69,9 @@ void LookAtServices(Look& look) {
   }
 }
 
-Vec2 OnScreen(const Object& object, Vec2 localPoint) { return Camera::Main->WorldToScreen(object.ToWorld(localPoint)); }
+Vec2 OnScreen(const Object& object, Vec2 localPoint) {
+  return Camera::Main()->WorldToScreen(object.ToWorld(localPoint));
+}
 
 Look::Item LookAtItem(const DragItem& item) {
   Look::Item seen{.type = NameOf(item.GetItem().Type()),
