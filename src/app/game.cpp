@@ -5,10 +5,12 @@
 #include "app/boot/system_initializer.h"
 #include "game/adverts/register.h"
 #include "game/cards/register.h"
+#include "game/chapters/register.h"
 #include "game/combat/register.h"
 #include "game/core/register.h"
 #include "game/garage/register.h"
 #include "game/items/register.h"
+#include "game/levels/register.h"
 #include "game/settings/register.h"
 #include "game/train/register.h"
 #include "game/tutorial/register.h"
@@ -30,7 +32,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterGarage(types);
   RegisterCombat(types);
   RegisterVitals(types);
+  RegisterLevels(types);
   RegisterSettings(types);
+  RegisterChapters(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController>();
 }
 

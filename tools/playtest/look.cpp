@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/ui/system/ui_system.h"
+#include "game/chapters/chapter_manager.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/core/wallet/currencies_controller.h"
@@ -101,6 +102,12 @@ void LookAtTrain(Look& look) {
   }
 }
 
+void LookAtChapter(Look& look) {
+  if (!ChapterManager::Instance) return;
+  look.chapter = ChapterManager::Instance->Loader().CurrentChapterNumber();
+  look.level = ChapterManager::Instance->Loader().CurrentLevelNumber();
+}
+
 }  // namespace
 
 Vec2 CentreOf(const PixelRect& rect) { return Vec2{rect[0], rect[1]} + Vec2{rect[2], rect[3]} / 2.F; }
@@ -119,6 +126,7 @@ Look Look::Take() {
   LookAtUi(look);
   LookAtServices(look);
   LookAtTrain(look);
+  LookAtChapter(look);
   return look;
 }
 

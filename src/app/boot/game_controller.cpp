@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "game/cards/card_manager.h"
+#include "game/chapters/chapter_manager.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/core/widgets/vignette_controller.h"
 #include "game/garage/inventory_system.h"
@@ -21,6 +22,7 @@ void GameController::Describe(Fields& fields) {
   fields.Required("_trainPlayer", _trainPlayer);
   fields.Required("_vignette", _vignette);
   fields.Required("_inventory", _inventory);
+  fields.Required("_chapterManager", _chapterManager);
 }
 
 void GameController::Initialize() {
@@ -39,6 +41,7 @@ void GameController::StartSystems() {
   _trainPlayer->Initialize();
   _vignette->Watch(_trainPlayer->OnDamaged, _trainPlayer->OnHealed);
   _inventory->Initialize(*_trainPlayer);
+  _chapterManager->Initialize();
 }
 
 }  // namespace cinder

@@ -6,6 +6,7 @@ namespace cinder {
 
 class CardManager;
 class EquipmentProgressionSystem;
+class ChapterManager;
 class GameStateMachine;
 class InventorySystem;
 class ItemConfigGroup;
@@ -32,6 +33,7 @@ class GameController : public Component, public SingleInstance<GameController> {
   Ref<TrainPlayer> _trainPlayer;
   Ref<VignetteController> _vignette;
   Ref<InventorySystem> _inventory;
+  Ref<ChapterManager> _chapterManager;
 };
 
 }  // namespace cinder
