@@ -11,6 +11,8 @@
 #include "game/garage/register.h"
 #include "game/items/register.h"
 #include "game/levels/register.h"
+#include "game/raid/register.h"
+#include "game/rewards/register.h"
 #include "game/settings/register.h"
 #include "game/train/register.h"
 #include "game/tutorial/register.h"
@@ -35,6 +37,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterLevels(types);
   RegisterSettings(types);
   RegisterChapters(types);
+  RegisterRewards(types);
+  RegisterSettings(types);
+  RegisterRaid(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController>();
 }
 

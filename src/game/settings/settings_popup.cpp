@@ -3,7 +3,6 @@
 #include "engine/content/fields.h"
 #include "engine/runtime/host.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
 
@@ -14,13 +13,11 @@ void SettingsPopup::Describe(Fields& fields) {
   fields.Required("closeButton", closeButton);
   fields.Required("privacyButton", privacyButton);
   fields.Required("rateUsButton", rateUsButton);
-  fields.Required("_versionTMP", _versionTMP);
   fields.Required("PrivacyPolicy", PrivacyPolicy);
 }
 
 void SettingsPopup::Show(Settings& settings) {
   VolumePopup::Show(settings);
-  _versionTMP->SetText(fmt::format("v{}", Host::Version()));
   privacyButton->OnClick.Subscribe(this, &SettingsPopup::OpenPrivacyPolicy);
   rateUsButton->OnClick.Subscribe(this, &SettingsPopup::AskForRating);
   CloseOn(*closeButton);

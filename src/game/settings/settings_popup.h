@@ -7,7 +7,6 @@
 
 namespace cinder {
 
-class Label;
 
 /// The lobby's settings: the volumes, the version, the privacy policy and a way to rate the game.
 class SettingsPopup : public VolumePopup {
@@ -26,7 +25,6 @@ class SettingsPopup : public VolumePopup {
   Ref<Button> closeButton;
   Ref<Button> privacyButton;
   Ref<Button> rateUsButton;
-  Ref<Label> _versionTMP;
   std::string PrivacyPolicy;  // an http or https address
 
   Ref<IRatePrompt> _rateUs;

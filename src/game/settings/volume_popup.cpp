@@ -1,5 +1,7 @@
 #include "game/settings/volume_popup.h"
 
+#include "engine/runtime/host.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/settings/settings.h"
 
@@ -15,9 +17,11 @@ void VolumePopup::Describe(Fields& fields) {
   fields.Required("sfxIcon", _sfx.icon);
   fields.Required("sfxOnSprite", _sfx.onSprite);
   fields.Required("sfxOffSprite", _sfx.offSprite);
+  fields.Required("_versionTMP", _versionTMP);
 }
 
 void VolumePopup::Show(Settings& settings) {
+  _versionTMP->SetText(fmt::format("v{}", Host::Version()));
   Bind(_sfx, settings.SoundsValue(), [target = Ref(settings)](float volume) { target->ChangeSounds(volume, true); });
   Bind(_music, settings.MusicValue(), [target = Ref(settings)](float volume) { target->ChangeMusic(volume, true); });
 }

@@ -7,6 +7,7 @@
 namespace cinder {
 
 class Image;
+class Label;
 class Settings;
 class Slider;
 struct Sprite;
@@ -34,6 +35,7 @@ class VolumePopup : public Popup {
 
   Control _music;
   Control _sfx;
+  Ref<Label> _versionTMP;
 };
 
 }  // namespace cinder

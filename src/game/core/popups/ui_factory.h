@@ -45,11 +45,11 @@ class UIFactory : public Component, public SingleInstance<UIFactory> {
                  bool immediatelyShow = true) {
     return dynamic_cast<T*>(Open(name, layer, ForAnyPopup(std::move(initializer)), immediatelyShow));
   }
-  /// After `delay` seconds of game time; at once if that is 0 or less.
+  /// After `delay` seconds of game time; at once if that is 0 or less. Never, if `owner` has ended by then.
   template <std::derived_from<Popup> T = Popup>
-  void CreatePopupWithDelay(PopupsName name, Seconds delay, CanvasParentName layer,
+  void CreatePopupWithDelay(Life owner, PopupsName name, Seconds delay, CanvasParentName layer,
                             std::type_identity_t<Initializer<T>> initializer = {}) {
-    OpenAfter(delay, name, layer, ForAnyPopup(std::move(initializer)));
+    OpenAfter(owner, delay, name, layer, ForAnyPopup(std::move(initializer)));
   }
 
   bool HasActivePopups(CanvasParentName layer) const { return !OpenPopups(layer).empty(); }
@@ -68,7 +68,7 @@ class UIFactory : public Component, public SingleInstance<UIFactory> {
   }
 
   Popup* Open(PopupsName name, CanvasParentName layer, const Initializer<Popup>& initializer, bool show);
-  void OpenAfter(Seconds delay, PopupsName name, CanvasParentName layer, Initializer<Popup> initializer);
+  void OpenAfter(Life owner, Seconds delay, PopupsName name, CanvasParentName layer, Initializer<Popup> initializer);
   bool Refuses(PopupsName name, CanvasParentName layer) const;
   Object* ParentOf(CanvasParentName layer) const;
   Stack& LivingStack(CanvasParentName layer);

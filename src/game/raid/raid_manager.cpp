@@ -1,0 +1,370 @@
+#include "game/raid/raid_manager.h"
+
+#include "engine/ui/button.h"
+#include "game/cards/card_manager.h"
+#include "game/chapters/chapter_manager.h"
+#include "game/combat/projectiles/bullet_pool_manager.h"
+#include "game/core/game_logger.h"
+#include "game/core/global_events.h"
+#include "game/core/popups/ui_factory.h"
+#include "game/core/sound/sounds.h"
+#include "game/core/states/game_state_machine.h"
+#include "game/garage/inventory_system.h"
+#include "game/items/progression/equipment_progression_system.h"
+#include "game/levels/level_controller.h"
+#include "game/raid/popups/banners.h"
+#include "game/raid/popups/insufficient_raid_coin_popup.h"
+#include "game/raid/popups/reward_panel_popup.h"
+#include "game/raid/popups/second_chance_popup.h"
+#include "game/raid/raid_economy_controller.h"
+#include "game/raid/raid_rewards.h"
+#include "game/raid/raid_ui_handler.h"
+#include "game/raid/transition_manager.h"
+#include "game/train/train_player.h"
+#include "game/vitals/damage_text_pool_manager.h"
+#include "game/vitals/effect_pool_manager.h"
+
+namespace cinder {
+namespace {
+
+using Jukebox = AudioControllerExtensions;
+
+constexpr Seconds QuickFade = 0.5F;
+constexpr Seconds SlowFade = 1;
+constexpr Seconds VictoryLap = 3.5F;
+constexpr Seconds RewardPanelDelay = 2;
+constexpr Seconds SecondChanceDelay = 3;
+constexpr int SecondChanceCountdown = 10;  // seconds
+constexpr std::array RaidCoinOffers{30, 40, 50};
+
+void ShowMissionBanner(std::string_view text) {
+  UIFactory::Instance->CreatePopup<MissionStartPopup>(PopupsName::MissionStart, CanvasParentName::INTERACT,
+                                                      [text](MissionStartPopup& banner) { banner.Initialize(text); });
+}
+
+void CloseBanners() {
+  for (Popup* popup : UIFactory::Instance->OpenPopups(CanvasParentName::INTERACT)) {
+    if (dynamic_cast<Banner*>(popup) != nullptr) popup->DestroyPopup();
+  }
+}
+
+}  // namespace
+
+void RaidManager::Describe(Fields& fields) {
+  fields.Required("_raidUIHandler", _raidUIHandler);
+  fields.Required("_transitionManager", _transitionManager);
+  fields.Required("_bulletPoolManager", _bulletPoolManager);
+  fields.Required("_damageTextPoolManager", _damageTextPoolManager);
+  fields.Required("_effectPoolManager", _effectPoolManager);
+  fields.Required("_raidEconomies", _raidEconomies);
+  fields.Required("_rewardCalculator", _rewardCalculator);
+  fields.Required("_progression", _progression);
+  fields("_skipTutorialSave", _skipTutorialSave);
+}
+
+void RaidManager::Initialize(ChapterManager& chapterManager, InventorySystem& inventory, TrainPlayer& trainPlayer) {
+  if (!ClaimInstance()) return;
+  _chapterManager = chapterManager;
+  _inventory = inventory;
+  _trainPlayer = trainPlayer;
+  _levelLoader = chapterManager.Loader();
+  _tutorial.emplace(*_raidUIHandler);
+
+  _raidEconomies->Initialize();
+  _raidUIHandler->Initialize(_raidEconomies->RefreshCost());
+  _bulletPoolManager->Initialize();
+  _damageTextPoolManager->Initialize();
+  _effectPoolManager->Initialize();
+  LoadRaidState();
+  if (TutorialManager::Instance->IsStageComplete(TrainingStage::MasterOrganization)) _skipTutorialSave = false;
+
+  _raidUIHandler->RefreshButton().OnClick.Subscribe(this, &RaidManager::OnRefreshButtonClicked);
+  _raidUIHandler->AttackButton().OnClick.Subscribe(this, &RaidManager::OnStartMissionButtonClicked);
+  _raidUIHandler->OnRandomDoubleSlotWatched.Subscribe(this, &RaidManager::OnAdRandomDoubleSlotWatched);
+  TutorialManager::Instance->OnStageCompleted.Subscribe(this, &RaidManager::OnTutorialStageCompleted);
+  LevelController::OnMissionStart.Subscribe(this, ShowMissionBanner);
+  GlobalEvents::OnPlayerDeath.Subscribe(this, &RaidManager::OnPlayerDeathHandler);
+  GlobalEvents::OnSuccessChapterFinished.Subscribe(this, &RaidManager::OnSuccessChapterCompleted);
+  GlobalEvents::OnLevelVictory.Subscribe(this, [this] {
+    GameLogger::Log("RaidManager: Событие победы на уровне получено через триггер.");
+    HandleLevelVictory();
+  });
+  trainPlayer.OnReachedDestination().Subscribe(this, [this] {
+    GameLogger::Log("RaidManager: Достигнута конечная точка маршрута.");
+    HandleLevelVictory();
+  });
+}
+
+// Beginning.
+
+void RaidManager::StartNewRaid() {
+  if (currentRaidSaveData.saved && currentRaidSaveData.playerHealth > 0) {
+    GameLogger::LogWarning("RaidManager: Есть сохранённое состояние для продолжения рейда.");
+    ContinueRaid().EndWith(_pending);
+    return;
+  }
+  SetUpRaid();
+  _raidEconomies->GiveStartingCoins();
+  CardManager::Instance->ClearCards();
+  ArriveInFirstGarage().EndWith(_pending);
+  GameLogger::Log("RaidManager: Новый рейд — RaiseRaidStarted.");
+}
+
+void RaidManager::SetUpRaid() {
+  _raidOutcome = RaidOutcome::None;
+  _hasResurrectionChance = true;
+  _doubleAdsCount = 0;
+  _refreshAdUsedCount = 0;
+  _levelLoader->InitializeChapterData();
+  _inventory->GenerateInventoryCells();
+  _damageTextPoolManager->InitializePool();
+  _effectPoolManager->InitializePools();
+  _raidUIHandler->HideAllUI();
+  _trainPlayer->ResetPlayerState();
+}
+
+Routine RaidManager::ArriveInFirstGarage() {
+  co_await _transitionManager->TransitionToGarageAndMovePlayer();
+  SwitchPhase(RaidPhase::Garage);
+  SaveRaidState();
+  _tutorial->TryShowTutorialReadyToAttack();
+}
+
+void RaidManager::SwitchPhase(RaidPhase phase) {
+  RaidContext::Get().phase = phase;
+  switch (phase) {
+    case RaidPhase::Garage: HandleGaragePhase(); break;
+    case RaidPhase::Level: HandleLevelPhase().EndWith(_pending); break;
+    case RaidPhase::Completed: HandleCompletedPhase().EndWith(_pending); break;
+  }
+}
+
+// The garage.
+
+void RaidManager::HandleGaragePhase() {
+  _inventory->PrepareItemsForRaid(_progression->GetFilteredEquippedItems());
+  if (_inventory->BeltDataLoaded) {
+    _inventory->LoadBeltSaveData(currentRaidSaveData.beltSaveDataList);
+  } else {
+    _inventory->PopulateBeltWithItems();
+  }
+  _raidUIHandler->ShowGarageUI();
+  _raidUIHandler->ConfigureRandomDoubleButton(MaxDoubleAdsPerRaid - _doubleAdsCount);
+  _raidUIHandler->UpdateRaidInfo(*_levelLoader);
+  _raidUIHandler->SetPauseButtonInteractable(true);
+  Jukebox::SwitchMusic(MusicTrackType::Garage);
+}
+
+void RaidManager::OnRefreshButtonClicked() {
+  if (_raidEconomies->TrySpendForRefresh()) {
+    _inventory->RegenerateBeltItems();
+    SaveRaidState();
+    UiSound::Click();
+  } else {
+    GameLogger::Log("Недостаточно RaidCoin для обновления.");
+    ShowInsufficientRaidCoinPopup();
+    UiSound::Error();
+  }
+}
+
+void RaidManager::ShowInsufficientRaidCoinPopup() const {
+  const int remaining = MaxRefreshAdsPerRaid - _refreshAdUsedCount;
+  if (remaining <= 0) return GameLogger::Log("RaidManager: Нет доступных просмотров рекламы для получения RaidCoin.");
+  const int reward = Random::Game().Pick(RaidCoinOffers);
+  UIFactory::Instance->CreatePopup<InsufficientRaidCoinPopup>(PopupsName::InsufficientRaidCoin, CanvasParentName::DEFAULT,
+                                                              [=](InsufficientRaidCoinPopup& offer) { offer.Initialize(reward, remaining); });
+}
+
+void RaidManager::ClaimRaidCoinAdReward(int reward) {
+  if (_refreshAdUsedCount >= MaxRefreshAdsPerRaid) return;
+  CurrenciesController::Instance->Add(CurrencyType::RaidCoin, reward);
+  ++_refreshAdUsedCount;
+  GameLogger::Log("RaidManager: получено {} RaidCoin за просмотр рекламы. {}/{}", reward, _refreshAdUsedCount, MaxRefreshAdsPerRaid);
+  SaveRaidState();
+}
+
+void RaidManager::OnAdRandomDoubleSlotWatched() {
+  _inventory->InjectRandomDoubleSlot();
+  currentRaidSaveData.doubleAdsUsed = ++_doubleAdsCount;
+  SaveRaidState();
+  _raidUIHandler->ConfigureRandomDoubleButton(MaxDoubleAdsPerRaid - _doubleAdsCount);
+  GameLogger::Log("RaidManager: реклама двойного слота просмотрена {} из {}", _doubleAdsCount, MaxDoubleAdsPerRaid);
+}
+
+void RaidManager::OnStartMissionButtonClicked() {
+  if (CurrentPhase() != RaidPhase::Garage) return;
+  SwitchPhase(RaidPhase::Level);
+  UiSound::Click();
+}
+
+// The level.
+
+Routine RaidManager::HandleLevelPhase() {
+  _inventory->ClearBeltItems();
+  _raidUIHandler->HideGarageUI();
+  _raidUIHandler->SetPauseButtonInteractable(false);
+  Jukebox::StopMusic(QuickFade);
+  co_await _transitionManager->TransitionToLevelAndMovePlayer();
+
+  _levelLoader->CreateLevelInstance();
+  _levelLoader->InitializeLevel();
+  const Ref<LevelController> level = _levelLoader->CurrentLevelController();
+  if (!level) {
+    AbortRaid();  // the loader has said what is missing
+    co_return;
+  }
+  _inventory->RequestCreateBulletPools();
+  _raidUIHandler->ShowMissionUI();
+  _analytics.LevelStarted();
+  RevealLevel().EndWith(_pending);
+  co_await level->EntrySequence();
+
+  _levelUndecided = true;
+  _wonWhileDead = false;
+  GlobalEvents::RaiseGarageExit();
+  SaveRaidState();
+  _inventory->EnableActiveItems();
+  Jukebox::SwitchMusic(_chapterManager->GetSelectedChapterIndex() % 2 == 0 ? MusicTrackType::Battle : MusicTrackType::Battle2);
+}
+
+Routine RaidManager::RevealLevel() {
+  co_await _transitionManager->RevealLevel();
+  _raidUIHandler->SetPauseButtonInteractable(_raidOutcome == RaidOutcome::None);
+  GameLogger::Log("Старт уровня. Поезд начинает движение.");
+}
+
+void RaidManager::HandleLevelVictory() {
+  if (!_levelUndecided || _raidOutcome != RaidOutcome::None) return;
+  if (_trainPlayer->IsDead()) {
+    _wonWhileDead = true;  // a shot still in flight has killed the boss
+    return;
+  }
+  _levelUndecided = false;
+  _raidOutcome = RaidOutcome::Victory;
+  _trainPlayer->SetImmortal(true);
+  _analytics.LevelFinished(/*won=*/true);
+  RaidTutorial::TryShowTutorialFirstVictory();
+  UIFactory::Instance->CreatePopup(PopupsName::StageClear, CanvasParentName::INTERACT);
+  _raidUIHandler->SetPauseButtonInteractable(false);
+  if (_levelLoader->HasNextLevel()) {
+    ExitLevelAfter(VictoryLap).EndWith(_pending);
+  } else {
+    GameLogger::Log("Последний уровень в главе: отображаем панель на экране");
+    ShowRewardPanel(/*won=*/true, RewardPanelDelay);
+    Jukebox::StopMusic(SlowFade);
+  }
+}
+
+Routine RaidManager::ExitLevelAfter(Seconds delay) {
+  co_await Wait(delay);
+  Jukebox::StopMusic(QuickFade);
+  co_await _transitionManager->ExitLevelTransition();
+  GameLogger::Log("Завершение уровня.");
+  EndRaid(true);
+}
+
+Routine RaidManager::ResetRaidToGarage() {
+  _raidUIHandler->HideMissionUI();
+  _levelLoader->UnloadCurrentLevel();
+  _raidEconomies->AwardMissionReward();
+  Jukebox::StopMusic(QuickFade);
+  co_await _transitionManager->TransitionToGarageAndMovePlayer();
+  SwitchPhase(RaidPhase::Garage);
+  SaveRaidState();
+  _tutorial->TryShowExpandInventoryTutorial();
+  RaidTutorial::TryShowExpandGarageEquipTip(_levelLoader->CurrentLevelNumber());
+  GameLogger::Log("RaidManager: Возврат в гараж завершён. Готовимся к следующему уровню.");
+}
+
+void RaidManager::OnPlayerDeathHandler() {
+  if (!_levelUndecided || _raidOutcome != RaidOutcome::None) return;
+  _raidOutcome = RaidOutcome::Defeat;
+  _analytics.LevelFinished(/*won=*/false);
+  if (_hasResurrectionChance) {
+    ShowSecondChancePanel();
+    Jukebox::PauseMusic(SlowFade);
+  } else {
+    ShowRewardPanel(/*won=*/false, RewardPanelDelay);
+    Jukebox::StopMusic(QuickFade);
+  }
+  ClearRaidState();
+}
+
+void RaidManager::ShowSecondChancePanel() {
+  UIFactory::Instance->CreatePopupWithDelay<SecondChancePopup>(_pending, PopupsName::SecondChance, SecondChanceDelay, CanvasParentName::DEFAULT, [this](SecondChancePopup& offer) {
+        offer.Initialize(SecondChanceCountdown, [this] { ShowRewardPanel(/*won=*/false, 0); }, [this] { Resurrect(); });
+      });
+}
+
+void RaidManager::Resurrect() {
+  _hasResurrectionChance = false;
+  _trainPlayer->ResurrectPlayer();
+  _inventory->ResetActiveItems();
+  Jukebox::ResumeMusic(QuickFade);
+  if (_wonWhileDead) HandleLevelVictory();
+}
+
+// Ending.
+
+void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
+  const auto initialize = [this, won, rewards = _rewardCalculator->GenerateRewards(won)](RewardPanelPopup& panel) {
+    CloseBanners();
+    panel.Initialize(rewards, [this, won] { EndRaid(won); }, won);
+    _chapterManager->ProcessChapterCompletion(won);
+    if (won) ClearRaidState();
+  };
+  UIFactory::Instance->CreatePopupWithDelay<RewardPanelPopup>(_pending, won ? PopupsName::Win : PopupsName::Lose, delay, CanvasParentName::DEFAULT, initialize);
+}
+
+void RaidManager::OnSuccessChapterCompleted(int chapterIndex) {
+  const auto unlocked = _progression->UnlockItemsForChapter(chapterIndex + 2);
+  GameLogger::Log("Глава {} завершена! Открыто предметов: {}", chapterIndex + 1, unlocked.size());
+  RaidAnalytics::ChapterCompleted(chapterIndex);
+}
+
+void RaidManager::EndRaid(bool success) {
+  _levelUndecided = false;
+  if (success && _levelLoader->HasNextLevel()) {
+    _levelLoader->AdvanceToNextLevelData();
+    ResetRaidToGarage().EndWith(_pending);
+  } else {
+    SwitchPhase(RaidPhase::Completed);
+  }
+  _bulletPoolManager->ClearAllPools();
+  _effectPoolManager->ClearToInitialPoolSize();
+  _inventory->DisableActiveItems();
+  _raidOutcome = RaidOutcome::None;
+}
+
+Routine RaidManager::HandleCompletedPhase() {
+  Jukebox::StopMusic(QuickFade);
+  co_await _transitionManager->ExitToMainMenuTransition();
+  FinishRaidAndReturnToBattle();
+}
+
+void RaidManager::AbortRaid() {
+  GameLogger::Log("RaidManager: AbortRaid вызван — прерываем рейд.");
+  ClearRaidState();
+  Jukebox::StopMusic(0);
+  _levelUndecided = false;
+  _transitionManager->Cancel();
+  _inventory->DisableActiveItems();
+  FinishRaidAndReturnToBattle();
+}
+
+void RaidManager::FinishRaidAndReturnToBattle() {
+  _pending.End();
+  CloseBanners();
+  _raidUIHandler->HideAllUI();
+  GameLogger::Log("RaidManager: Завершение рейда — сброс состояния.");
+  _inventory->ResetState();
+  _levelLoader->ResetState();
+  RaidEconomyController::ResetRaidCoins();
+  _bulletPoolManager->ClearAllPools();
+  _damageTextPoolManager->ClearPool();
+  _effectPoolManager->ClearPools();
+  GameStateMachine::Instance->SwitchState(GameStateId::BattleState);
+  GameLogger::Log("RaidManager: Переход в BattleState.");
+}
+
+}  // namespace cinder

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterRaid(TypeRegistry& types);
+
+}  // namespace cinder

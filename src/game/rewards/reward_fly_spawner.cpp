@@ -1,0 +1,85 @@
+#include "game/rewards/reward_fly_spawner.h"
+
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/runtime/host.h"
+#include "engine/time/timer.h"
+#include "engine/time/tween.h"
+#include "game/core/game_logger.h"
+#include "game/core/sound/sounds.h"
+
+namespace cinder {
+namespace {
+
+constexpr Seconds HangTime = 0.3F;
+constexpr Seconds FlightTime = 0.6F;
+constexpr int MostCounted = 16;  // up to here a cloud has an icon for each piece
+constexpr int MostIcons = 23;
+constexpr float FragmentScale = 1.5F;
+
+void Pay(std::function<void()>& payment) {
+  if (payment) std::exchange(payment, nullptr)();
+}
+
+}  // namespace
+
+Vec2 UIFlyTargets::GetWorldPos(FlyTargetId id) const {
+  const auto anchor = targets.find(id);
+  return anchor != targets.end() && anchor->second ? anchor->second->WorldRect().Centre() : Vec2{0};
+}
+
+void RewardParticle::Describe(Fields& fields) { fields.Required("_ps", _ps); }
+
+void RewardParticle::SetBurstCount(int count) {
+  if (!_ps->Settings().bursts.empty()) _ps->Settings().bursts[0].count = count;
+}
+
+void RewardParticle::SetParticleScale(float scale) {
+  GetObject().SetLocalScale(scale);
+  FloatRange& size = _ps->Settings().size;
+  size = {size.min * scale, size.max * scale};
+}
+
+void RewardParticle::Init(const Sprite* icon, int amount, FlyTargetId target, std::function<void(int)> onArrive) {
+  _amount = amount;
+  _target = target;
+  _onArrive = std::move(onArrive);
+  if (icon != nullptr) _ps->Settings().sprites = {icon};
+  _ps->Play();
+  After(this, HangTime, [this] { FlyToTarget(); }, Clock::Unscaled);
+}
+
+void RewardParticle::FlyToTarget() {
+  TweenPosition(GetObject(), UIFlyTargets::Instance->GetWorldPos(_target), FlightTime).SetEase(Ease::InQuad).OnComplete([this] {
+    _onArrive(_amount);
+    GetObject().Destroy();
+  });
+}
+
+void RewardFlySpawner::OnCreate() {
+  if (ClaimInstance()) Host::OnLosingFocus.Subscribe(this, &RewardFlySpawner::PayAll);
+}
+
+void RewardFlySpawner::Spawn(const Sprite* icon, int amount, Vec2 from, FlyTargetId target, std::function<void(int)> onAdd) {
+  const int burstCount = amount <= MostCounted ? amount : Random::Cosmetic().Range(MostCounted, MostIcons + 1);
+  auto& cloud = Instantiate<RewardParticle>(*particlePrefab, &GetObject(), from);
+  cloud.SetBurstCount(burstCount);
+  cloud.SetParticleScale(target == FlyTargetId::Fragments ? FragmentScale : 1);
+  const auto payment = Owe([onAdd = std::move(onAdd), amount] {
+    if (onAdd) onAdd(amount);
+  });
+  cloud.Init(icon, amount, target, [payment](int /*amount*/) { payment(); });
+  AudioControllerSoundExtensions::Play(SoundEffectType::Reward, AudioController::uiVolume, /*randomPitch=*/true);
+  GameLogger::Log("[RewardFlySpawner] Spawn called — icon='{}', amount={}, burstCount={}", icon != nullptr ? icon->name : "null", amount, burstCount);
+}
+
+std::function<void()> RewardFlySpawner::Owe(std::function<void()> payment) {
+  std::erase_if(_owed, [](const auto& debt) { return !*debt; });
+  return [debt = _owed.emplace_back(std::make_shared<std::function<void()>>(std::move(payment)))] { Pay(*debt); };
+}
+
+void RewardFlySpawner::PayAll() {
+  for (const auto& debt : std::exchange(_owed, {})) Pay(*debt);
+}
+
+}  // namespace cinder
