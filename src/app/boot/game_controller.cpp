@@ -8,6 +8,8 @@
 #include "game/garage/inventory_system.h"
 #include "game/items/item_config_group.h"
 #include "game/items/progression/equipment_progression_system.h"
+#include "game/raid/raid_manager.h"
+#include "game/raid/raid_state.h"
 #include "game/train/train_player.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -22,13 +24,17 @@ void GameController::Describe(Fields& fields) {
   fields.Required("_trainPlayer", _trainPlayer);
   fields.Required("_vignette", _vignette);
   fields.Required("_inventory", _inventory);
+  fields.Required("_raidManager", _raidManager);
   fields.Required("_chapterManager", _chapterManager);
 }
 
 void GameController::Initialize() {
   if (!ClaimInstance()) return;
   _stateMachine->Initialize();
+  _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
   StartSystems();
+  if (!_tutorialManager->IsStageComplete(TrainingStage::MasterOrganization))
+    _stateMachine->SwitchState(GameStateId::RaidState);
 }
 
 // The order is: cheat panel, rate-us, tutorial, item configurations, equipment, daily items, cards, train, inventory,
@@ -42,6 +48,7 @@ void GameController::StartSystems() {
   _vignette->Watch(_trainPlayer->OnDamaged, _trainPlayer->OnHealed);
   _inventory->Initialize(*_trainPlayer);
   _chapterManager->Initialize();
+  _raidManager->Initialize(*_chapterManager, *_inventory, *_trainPlayer);
 }
 
 }  // namespace cinder

@@ -10,6 +10,7 @@ class ChapterManager;
 class GameStateMachine;
 class InventorySystem;
 class ItemConfigGroup;
+class RaidManager;
 class TrainPlayer;
 class TutorialManager;
 class VignetteController;
@@ -33,6 +34,7 @@ class GameController : public Component, public SingleInstance<GameController> {
   Ref<TrainPlayer> _trainPlayer;
   Ref<VignetteController> _vignette;
   Ref<InventorySystem> _inventory;
+  Ref<RaidManager> _raidManager;
   Ref<ChapterManager> _chapterManager;
 };
 
