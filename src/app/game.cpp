@@ -35,10 +35,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCombat(types);
   RegisterVitals(types);
   RegisterLevels(types);
-  RegisterSettings(types);
-  RegisterChapters(types);
   RegisterRewards(types);
   RegisterSettings(types);
+  RegisterChapters(types);
   RegisterRaid(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController>();
 }
