@@ -3,7 +3,7 @@
 #include "game/core/popups/ui_factory.h"
 #include "game/tutorial/tutorial_flow_controller.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "support/driven_test.h"
+#include "support/play_test.h"
 
 namespace cinder {
 namespace {
@@ -13,7 +13,7 @@ using testing::IsEmpty;
 using enum TrainingStage;
 
 /// The tutorial over a screen with two buttons in a row.
-class Tutorial : public EngineTest {
+class Tutorial : public PlayTest {
  protected:
   static constexpr Vec2 OnLeft{260, 640};
   static constexpr Vec2 OnRight{460, 640};
@@ -21,6 +21,8 @@ class Tutorial : public EngineTest {
   Tutorial() { Build(); }
 
   void Build() {
+    options.boot = false;
+    Launch();
     Make("services/stand_ins/all");
     Make("publisher/managers/all");
     root = Make(R"({"SaveController": {}, "extends": "tutorial/overlay/manager", "Canvas": {},
@@ -68,10 +70,19 @@ TEST_F(Tutorial, AStageCompletesOnceUntilItIsResetAndIsRememberedAsItsBit) {
   EXPECT_THAT(completed, ElementsAre(ReadyToAttack, FirstRewardGiven, OpenEquipMenu, OpenEquipMenu));
 
   player->Quit();
-  Launch();
   Build();
   EXPECT_TRUE(tutorial->IsStageComplete(FirstRewardGiven));
   EXPECT_FALSE(tutorial->IsStageComplete(CombineItems));
+}
+
+TEST_F(Tutorial, ACompletedStageIsReportedAtOnceAndOnlyOnce) {
+  tutorial->CompleteStage(ReadyToAttack);
+  tutorial->CompleteStage(ReadyToAttack);
+  std::vector<Value> events = AnalyticsEvents();
+  std::erase_if(events, [](const Value& event) { return event["event"].AsString() != "tutorial_completed"; });
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_EQ(events[0]["params"]["step_name"].AsString(), "ReadyToAttack");
+  EXPECT_EQ(events[0]["params"]["description"].AsString(), "You’re ready—begin the attack!");
 }
 
 TEST_F(Tutorial, EachMaskLetsThroughWhatItShould) {
