@@ -5,9 +5,6 @@
 #include <span>
 #include <vector>
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace cinder::platform {
 
 /// Sound as 16-bit samples, the channels interleaved.
@@ -36,11 +33,12 @@ class Speaker {
   std::vector<float> Listen(int frames);
 
  private:
-  Speaker(ALCdevice* device, ALCcontext* context, bool isLoopback);
-  static std::unique_ptr<Speaker> Open(ALCdevice* device, std::vector<int> attributes, bool isLoopback);
+  Speaker(void* device, void* context, bool isLoopback);
+  static std::unique_ptr<Speaker> Open(void* opened, std::vector<int> attributes, bool isLoopback);
 
-  ALCdevice* _device;
-  ALCcontext* _context;
+  // OpenAL's names for these two differ between its versions, so they cannot be declared here.
+  void* _device;
+  void* _context;
   bool _isLoopback;
 };
 

@@ -48,8 +48,9 @@ class AudioSource : public Component {
   enum class State { Stopped, Playing, Paused };
 
   void Advance(Seconds deltaTime);
+  void Finish();
   /// Brings the device into line with the fields.
-  void Sound();
+  void Sound(bool fromTheStart = false);
   bool IsHeld() const;
 
   const AudioClip* clip = nullptr;

@@ -22,6 +22,7 @@ class CanvasBottomPaddingAdjuster : public Component, public IBottomPaddingAdjus
 
   NotchSaveArea* _notchSaveArea = nullptr;
   bool _keepsSpace = false;
+  float _margin = 0;  // canvas units
 };
 
 }  // namespace cinder
