@@ -79,6 +79,7 @@ void Solids::AddMirror(Object& object) {
     auto* collider = dynamic_cast<Collider*>(component.get());
     if (collider != nullptr && !collider->IsTrigger() && collider->IsPresent()) AddFixtures(*mirror, *collider);
   }
+  if (!isDynamic && mirror->GetFixtureList() == nullptr) return _world->DestroyBody(mirror);
   if (isDynamic) {
     const b2MassData mass{body->mass, b2Vec2_zero, 0};
     mirror->SetMassData(&mass);

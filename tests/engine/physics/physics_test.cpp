@@ -86,5 +86,15 @@ TEST_F(PhysicsTest, ContactsFollowTheLayersAndSurviveWhatTheirHandlersDo) {
   EXPECT_EQ(first.Count("contact") + second.Count("contact"), 1);
 }
 
+TEST_F(PhysicsTest, ASolidThatBecameATriggerLeavesNothingBehind) {
+  Object& crate = Make(R"({"layer": "Enemy", "BoxCollider": {}})");
+  player->Frame();
+  crate.Get<Collider>()->SetTrigger(true);
+  player->Frame();
+  crate.Destroy();
+  player->Wait(0.1F);
+  EXPECT_THAT(Physics::OverlapPoint({0, 0}), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace cinder
