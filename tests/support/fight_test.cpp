@@ -17,16 +17,15 @@ namespace {
 constexpr std::string_view Stage = R"({"children": [
   {"name": "Ground", "layer": "World", "BoxCollider": {"offset": [100, -5], "size": [300, 10]}},
   {"name": "Cards", "extends": "cards/system/manager", "CardRewardSystem": null},
+  {"name": "Train", "extends": "train/player/train", "children": [
+    // As in a level, so that a test can take a picture.
+    {"name": "Camera", "position": [2.75, 4.5], "Camera": {"orthographicSize": 12.5, "backgroundColor": "#8fcdf5"}}
+  ]},
   {"name": "Inventory", "extends": "garage/inventory/system", "position": [0, -100]},
   {"name": "Numbers", "extends": "vitals/pools/numbers"},
   {"name": "Effects", "extends": "vitals/pools/effects"},
   {"name": "Projectiles", "extends": "projectiles/pools/manager"},
   {"name": "Path", "TrainPath": {"waypoints": [[0, 0], [200, 0]]}}
-]})";
-
-// With a camera as in a level, so that a test can take a picture.
-constexpr std::string_view TrainWithCamera = R"({"extends": "train/player/train", "children": [
-  {"name": "Camera", "position": [2.75, 4.5], "Camera": {"orthographicSize": 12.5, "backgroundColor": "#8fcdf5"}}
 ]})";
 
 ItemConfigGroup& Kinds() { return Content::Load<ItemConfigGroup>("items/registry/configs"); }
@@ -58,7 +57,7 @@ void FightTest::SetStage(int framesPerSecond) {
   stage.GetInChildren<BulletPoolManager>()->Initialize();
   EffectPoolManager::Instance->InitializePools();
 
-  Make(TrainWithCamera).Get<TrainPlayer>()->Initialize();
+  stage.GetInChildren<TrainPlayer>()->Initialize();
   Train().SetMovementPath(stage.GetInChildren<TrainPath>());
   stage.GetInChildren<InventorySystem>()->Initialize(Train());
   InventorySystem::Instance->GenerateInventoryCells();
@@ -77,8 +76,10 @@ ActiveItemBase& FightTest::Place(ItemType type, Cell anchor, int mergeLevel) {
 }
 
 void FightTest::Scrap(ActiveItemBase& item) {
-  InventorySystem::Instance->DragAndDrop().ForceRemoveItemFromInventory(*item.GetObject().Get<DragItem>(), true);
-  item.GetObject().Destroy();
+  DragAndDropController& hands = InventorySystem::Instance->DragAndDrop();
+  DragItem& piece = *item.GetObject().Get<DragItem>();
+  hands.ForceRemoveItemFromInventory(piece, /*skipMerge=*/true);
+  hands.DestroyItemFromBelt(piece);
 }
 
 void FightTest::Pick(CardEffectType effect) {
