@@ -157,7 +157,7 @@ void SoldierEnemy::Die() {
   if (isGuardMode) Dismount();
   UpdateFacing(Random::Cosmetic().Chance(0.5F) ? -1 : 1);
   After(
-      this, TakeOffTime, [this] { _canLand = true; }, Clock::Unscaled);
+      this, TakeOffTime, [this] { ArmLanding(); }, Clock::Unscaled);
   animationController->TriggerDeath();
   enemyEyes->SetFace(FaceType::Death);
   ApplyDeathImpulse();
@@ -171,6 +171,13 @@ void SoldierEnemy::ApplyDeathImpulse() {
 void SoldierEnemy::OnContact(Collider& other) {
   BaseEnemy::OnContact(other);
   if (_canLand && CollisionLayers::IsGroundLayer(other.GetObject().GetLayer())) Land();
+}
+
+void SoldierEnemy::ArmLanding() {
+  _canLand = true;
+  // Thrown against a slope he may never have left the ground; this makes a touch that is still going on a new one.
+  enemyRigidbody->SetSimulated(false);
+  enemyRigidbody->SetSimulated(true);
 }
 
 void SoldierEnemy::Land() {

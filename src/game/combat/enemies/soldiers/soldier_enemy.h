@@ -57,6 +57,7 @@ class SoldierEnemy : public BaseEnemy {
   void UpdateGuardMode(float distanceToPlayer, bool playerIsDead);
   /// Straight toward the aim point; away from it if `step` is negative.
   void Walk(float step);
+  void ArmLanding();
   void Land();
 
   bool useRandomAttackDistance = false;
