@@ -3,6 +3,8 @@
 #include "app/boot/first_scene_loader.h"
 #include "app/boot/game_controller.h"
 #include "app/boot/system_initializer.h"
+#include "app/developer/cheat_menu.h"
+#include "app/developer/screenshot_tool.h"
 #include "game/adverts/register.h"
 #include "game/cards/register.h"
 #include "game/chapters/register.h"
@@ -39,7 +41,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSettings(types);
   RegisterChapters(types);
   RegisterRaid(types);
-  types.Add<FirstSceneLoader, SystemInitializer, GameController>();
+  types.Add<FirstSceneLoader, SystemInitializer, GameController, CheatMenu, ScreenshotTool>();
 }
 
 void BootGame() { Instantiate(Content::Load<const Template>("app/first_scene/scene")); }

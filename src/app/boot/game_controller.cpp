@@ -1,9 +1,11 @@
 #include "app/boot/game_controller.h"
 
+#include "app/developer/cheat_menu.h"
 #include "engine/content/fields.h"
 #include "game/cards/card_manager.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/core/states/game_state_machine.h"
+#include "game/core/vornhale/initializer.h"
 #include "game/core/widgets/vignette_controller.h"
 #include "game/garage/inventory_system.h"
 #include "game/items/item_config_group.h"
@@ -17,6 +19,7 @@ namespace cinder {
 
 void GameController::Describe(Fields& fields) {
   fields.Required("_stateMachine", _stateMachine);
+  fields.Required("_cheatMenu", _cheatMenu);
   fields.Required("_tutorialManager", _tutorialManager);
   fields.Required("_itemConfigGroup", _itemConfigGroup);
   fields.Required("_progression", _progression);
@@ -40,6 +43,7 @@ void GameController::Initialize() {
 // The order is: cheat panel, rate-us, tutorial, item configurations, equipment, daily items, cards, train, inventory,
 // chapters, raid, menu buttons. A system may rely only on those before it.
 void GameController::StartSystems() {
+  _cheatMenu->Initialise(Vornhale::Initializer::CheatMenuIncluded);
   _tutorialManager->Initialize();
   _itemConfigGroup->Initialize();
   _progression->Initialize();

@@ -5,6 +5,7 @@
 namespace cinder {
 
 class CardManager;
+class CheatMenu;
 class EquipmentProgressionSystem;
 class ChapterManager;
 class GameStateMachine;
@@ -27,6 +28,7 @@ class GameController : public Component, public SingleInstance<GameController> {
   void StartSystems();
 
   Ref<GameStateMachine> _stateMachine;
+  Ref<CheatMenu> _cheatMenu;
   Ref<TutorialManager> _tutorialManager;
   ItemConfigGroup* _itemConfigGroup = nullptr;
   EquipmentProgressionSystem* _progression = nullptr;
