@@ -13,6 +13,7 @@
 #include "game/garage/register.h"
 #include "game/items/register.h"
 #include "game/levels/register.h"
+#include "game/lobby/register.h"
 #include "game/raid/register.h"
 #include "game/rewards/register.h"
 #include "game/settings/register.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSettings(types);
   RegisterChapters(types);
   RegisterRaid(types);
+  RegisterLobby(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController, CheatMenu, ScreenshotTool>();
 }
 

@@ -10,6 +10,8 @@
 #include "game/garage/inventory_system.h"
 #include "game/items/item_config_group.h"
 #include "game/items/progression/equipment_progression_system.h"
+#include "game/lobby/battle_state.h"
+#include "game/lobby/menu_button_handler.h"
 #include "game/raid/raid_manager.h"
 #include "game/raid/raid_state.h"
 #include "game/train/train_player.h"
@@ -29,6 +31,7 @@ void GameController::Describe(Fields& fields) {
   fields.Required("_inventory", _inventory);
   fields.Required("_raidManager", _raidManager);
   fields.Required("_chapterManager", _chapterManager);
+  fields.Required("_menuButtonHandler", _menuButtonHandler);
 }
 
 void GameController::Initialize() {
@@ -36,8 +39,9 @@ void GameController::Initialize() {
   _stateMachine->Initialize();
   _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
   StartSystems();
-  if (!_tutorialManager->IsStageComplete(TrainingStage::MasterOrganization))
-    _stateMachine->SwitchState(GameStateId::RaidState);
+  _stateMachine->AddState(GameStateId::BattleState, std::make_unique<BattleState>(*_menuButtonHandler));
+  const bool knowsTheGarage = _tutorialManager->IsStageComplete(TrainingStage::MasterOrganization);
+  _stateMachine->SwitchState(knowsTheGarage ? GameStateId::BattleState : GameStateId::RaidState);
 }
 
 // The order is: cheat panel, rate-us, tutorial, item configurations, equipment, daily items, cards, train, inventory,
@@ -53,6 +57,7 @@ void GameController::StartSystems() {
   _inventory->Initialize(*_trainPlayer);
   _chapterManager->Initialize();
   _raidManager->Initialize(*_chapterManager, *_inventory, *_trainPlayer);
+  _menuButtonHandler->Initialize(*_stateMachine);
 }
 
 }  // namespace cinder

@@ -9,6 +9,7 @@ class CheatMenu;
 class EquipmentProgressionSystem;
 class ChapterManager;
 class GameStateMachine;
+class MenuButtonHandler;
 class InventorySystem;
 class ItemConfigGroup;
 class RaidManager;
@@ -38,6 +39,7 @@ class GameController : public Component, public SingleInstance<GameController> {
   Ref<InventorySystem> _inventory;
   Ref<RaidManager> _raidManager;
   Ref<ChapterManager> _chapterManager;
+  Ref<MenuButtonHandler> _menuButtonHandler;
 };
 
 }  // namespace cinder

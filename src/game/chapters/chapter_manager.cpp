@@ -1,6 +1,7 @@
 #include "game/chapters/chapter_manager.h"
 
 #include "game/chapters/chapter_preview.h"
+#include "game/chapters/chest_manager.h"
 #include "game/chapters/global_map_state_manager.h"
 #include "game/chapters/map_controller.h"
 #include "game/core/game_logger.h"
@@ -20,6 +21,7 @@ void ChapterManager::Describe(Fields& fields) {
   fields.Required("mapController", mapController);
   fields.Required("levelLoader", levelLoader);
   fields.Required("chapterPreviewUI", chapterPreviewUI);
+  fields.Required("chestManager", chestManager);
   fields.Required("cloudCurtain", cloudCurtain);
   fields("defaultChapterIndex", defaultChapterIndex);
   fields("miniPlayerPrefab", miniPlayerPrefab);
@@ -31,6 +33,7 @@ void ChapterManager::Initialize() {
   edgeTravelCurtain.emplace(*cloudCurtain, *mapController);
   levelLoader->SetChapterSelection(*this);
   LoadData();
+  chestManager->Initialize(*this);
 
   chapterPreviewUI->SetNextButtonAction([this] { MoveChapterNext(); });
   chapterPreviewUI->SetPreviousButtonAction([this] { MoveChapterPrevious(); });

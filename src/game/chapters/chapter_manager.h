@@ -13,6 +13,7 @@
 namespace cinder {
 
 class ChapterPreviewUI;
+class ChestManager;
 class MapController;
 
 /// Keeps the chapter selected on the map and moves it, into the next cycle if need be; records how raids end.
@@ -88,6 +89,7 @@ class ChapterManager : public Component,
   Ref<MapController> mapController;
   Ref<LevelLoader> levelLoader;
   Ref<ChapterPreviewUI> chapterPreviewUI;
+  Ref<ChestManager> chestManager;
   Ref<CloudCurtain> cloudCurtain;
   int defaultChapterIndex = 0;                 // the slot that a new game has unlocked
   const Template* miniPlayerPrefab = nullptr;  // optional

@@ -3,7 +3,8 @@
 #include "engine/content/type_registry.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/chapters/chapter_preview.h"
-#include "game/chapters/chest_config.h"
+#include "game/chapters/chest_manager.h"
+#include "game/chapters/chest_ui.h"
 #include "game/chapters/cloud_curtain.h"
 #include "game/chapters/global_map_state_manager.h"
 #include "game/chapters/map_controller.h"
@@ -13,7 +14,7 @@ namespace cinder {
 
 void RegisterChapters(TypeRegistry& types) {
   types.Add<ChapterManager, ChapterPreviewUI, ChapterPreviewConfig>();
-  types.Add<ChapterChestsConfig>();
+  types.Add<ChapterChestsConfig, ChestManager, ChestUI>();
   types.Add<MapController, GlobalMapStateManager, CloudCurtain, MapTrain>();
 }
 

@@ -4,6 +4,7 @@
 #include "game/chapters/global_map_state_manager.h"
 #include "game/chapters/map_controller.h"
 #include "game/core/global_events.h"
+#include "game/core/sound/audio_controller.h"
 #include "game/core/timers/day_rollover.h"
 #include "game/items/raid_context.h"
 #include "support/driven_test.h"
@@ -24,11 +25,13 @@ class Chapters : public EngineTest {
   void Open(std::string_view record = {}) {
     Launch();
     Make(R"({"SaveController": {}})").Get<SaveController>()->Initialize();
+    AudioController::Init(&Content::Load<AudioSettings>("core/sound/clips"));
     if (!record.empty()) SaveController::Instance->SaveData(ChapterManager::SaveKey, ParseJson(record));
     manager = Make(R"({
       "extends": "chapters/map/chapter_manager",
-      "ChapterManager": {"chapterPreviewUI": "Preview"},
-      "children": [{"Canvas": {}, "children": [{"name": "Preview", "extends": "chapters/preview/panel"}]}]
+      "children": [{"Canvas": {}, "children": [
+        {"name": "Chapter Preview", "extends": "chapters/preview/panel"}, {"name": "Chapter Chests"}
+      ]}]
     })")
                   .Get<ChapterManager>();
     manager->Initialize();

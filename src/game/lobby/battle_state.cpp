@@ -1,0 +1,28 @@
+#include "game/lobby/battle_state.h"
+
+#include "game/chapters/chapter_manager.h"
+#include "game/core/camera/camera_controller.h"
+#include "game/core/canvases/ui_controller.h"
+#include "game/core/global_events.h"
+#include "game/core/sound/sounds.h"
+
+namespace cinder {
+
+void BattleState::Enter() {
+  UIController::Instance->SwitchCanvas(CanvasType::Battle);
+  if (ChapterManager::Instance && CameraController::Instance) {
+    ChapterManager::Instance->SpawnPreviewPlayer();
+    CameraController::Instance->SwitchToFollowOnGlobalMap(ChapterManager::Instance->MapMarker());
+  } else {
+    GameLogger::LogError("Не назначен ChapterManager или CameraController");
+  }
+  GlobalEvents::RaiseBattleMenuOpened();
+  TryStartTutorialSequence();
+  AudioControllerExtensions::SwitchMusic(MusicTrackType::Lobby);
+}
+
+void BattleState::Exit() { GlobalEvents::RaiseBattleMenuClosed(); }
+
+void BattleState::TryStartTutorialSequence() { _tutorial.TryShowTutorialChapter2Unlock(); }
+
+}  // namespace cinder

@@ -1,0 +1,130 @@
+#include "game/lobby/menu_button_handler.h"
+
+#include "engine/time/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/chapters/chapter_manager.h"
+#include "game/core/global_events.h"
+#include "game/core/popups/message_popup.h"
+#include "game/core/sound/sounds.h"
+#include "game/core/wallet/currencies_controller.h"
+#include "game/core/widgets/notification_badge.h"
+#include "game/items/progression/equipment_progression_system.h"
+
+namespace cinder {
+namespace {
+
+constexpr Seconds FrameSlideDuration = 0.25F;
+
+bool CanUpgrade(const ItemProgress* item) { return item->IsUnlocked() && item->CanAffordUpgrade(); }
+
+}  // namespace
+
+void MenuButtonHandler::Describe(Fields& fields) {
+  fields.Required("battleButton", battleButton);
+  fields.Required("equipButton", equipButton);
+  fields.Required("shopButton", shopButton);
+  fields.Required("selectionFrame", selectionFrame);
+  fields.Required("equipBadge", equipBadge);
+  fields.Required("shopBadge", shopBadge);
+  fields.Required("startRaidButton", startRaidButton);
+  fields.Required("startRaidCostText", startRaidCostText);
+  fields("energyCost", energyCost);
+  fields.Required("_progression", _progression);
+}
+
+void MenuButtonHandler::Initialize(GameStateMachine& stateMachine) {
+  _stateMachine = stateMachine;
+  BindTabs();
+  BindStartButton();
+  BindBadges();
+}
+
+Object& MenuButtonHandler::BattleButtonTransform() const { return battleButton->GetObject(); }
+
+Object& MenuButtonHandler::EquipButtonTransform() const { return equipButton->GetObject(); }
+
+void MenuButtonHandler::BindTabs() {
+  battleButton->OnClick.Subscribe(this, [this] {
+    OnBattleClicked.Raise();
+    OpenTab(*battleButton, GameStateId::BattleState);
+  });
+  equipButton->OnClick.Subscribe(this, [this] {
+    OnEquipClicked.Raise();
+    OpenTab(*equipButton, GameStateId::EquipState);
+    equipBadge->Hide();
+  });
+  shopButton->OnClick.Subscribe(this, [this] {
+    OpenTab(*shopButton, GameStateId::ShopState);
+    shopBadge->Hide();
+  });
+}
+
+void MenuButtonHandler::OpenTab(const Button& tab, GameStateId state) {
+  KillTweens(selectionFrame);
+  TweenLocalX(*selectionFrame, selectionFrame->Parent()->ToLocal(tab.Position()).x, FrameSlideDuration);
+  _stateMachine->SwitchState(state);
+  UiSound::Click();
+}
+
+void MenuButtonHandler::BindStartButton() {
+  startRaidCostText->SetText(std::to_string(energyCost));
+  startRaidButton->OnClick.Subscribe(this, &MenuButtonHandler::OnClickStartRaid);
+  ChapterManager::Instance->OnAvailabilityChanged.Subscribe(this, &MenuButtonHandler::RefreshStartRaidButtonState);
+  CurrenciesController::Instance->OnCurrencyChanged.Subscribe(this, [this](CurrencyType type, int /*balance*/) {
+    if (type == CurrencyType::Energy) RefreshStartRaidButtonState();
+  });
+  RefreshStartRaidButtonState();
+}
+
+bool MenuButtonHandler::CanStartRaid() const {
+  return CurrenciesController::Instance->HasAmount(CurrencyType::Energy, energyCost) &&
+         ChapterManager::Instance->CanPlaySelectedChapter();
+}
+
+void MenuButtonHandler::RefreshStartRaidButtonState() {
+  const bool canStart = CanStartRaid();
+  startRaidButton->SetInteractable(canStart);
+  startRaidCostText->SetColor(canStart ? Color::White : Color::Red);
+}
+
+void MenuButtonHandler::OnClickStartRaid() {
+  if (std::ssize(_progression->GetEquippedItems()) >= EquipmentProgressionSystem::MaxSlots) {
+    TryStartRaid();
+    return;
+  }
+  equipBadge->Show();
+  MessagePopup::Open("Please equip all slots before starting the raid");
+  UiSound::Error();
+}
+
+void MenuButtonHandler::TryStartRaid() {
+  if (!CanStartRaid() || !CurrenciesController::Instance->Subtract(CurrencyType::Energy, energyCost)) {
+    UiSound::Error();
+    return;
+  }
+  ChapterManager& chapters = *ChapterManager::Instance;
+  if (chapters.Loader().GetCurrentChapterData()->MaxProgressReached()) {
+    chapters.ConsumeReplayTime(chapters.GetSelectedChapterIndex());
+  }
+  _stateMachine->SwitchState(GameStateId::RaidState);
+  UiSound::Play(SoundEffectType::PurchaseEnergySound);
+}
+
+void MenuButtonHandler::BindBadges() {
+  shopBadge->Hide();
+  CheckUpgradeAvailability();
+  GlobalEvents::OnEquipMenuClosed.Subscribe(this, &MenuButtonHandler::CheckUpgradeAvailability);
+  GlobalEvents::OnFragmentsChanged.Subscribe(this, [this](const ItemProgress& item) {
+    if (!IsEquipmentOpen() && CanUpgrade(&item)) equipBadge->Show();
+  });
+  CurrenciesController::Instance->OnCurrencyChanged.Subscribe(this, [this](CurrencyType type, int /*balance*/) {
+    if (type == CurrencyType::Coin && !IsEquipmentOpen()) CheckUpgradeAvailability();
+  });
+}
+
+void MenuButtonHandler::CheckUpgradeAvailability() {
+  equipBadge->SetShown(std::ranges::any_of(_progression->GetItemsForUI(), CanUpgrade));
+}
+
+}  // namespace cinder

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/signal.h"
+#include "game/core/states/game_state_machine.h"
+
+namespace cinder {
+
+class Button;
+class EquipmentProgressionSystem;
+class Label;
+class NotificationBadge;
+
+/// The lobby's buttons: the bottom menu with its badges, the start of a raid, and the offers beside it.
+class MenuButtonHandler : public Component {
+ public:
+  /// Raised before the screen changes.
+  Signal<> OnBattleClicked;
+  Signal<> OnEquipClicked;
+
+  void Describe(Fields& fields) override;
+  void Initialize(GameStateMachine& stateMachine);
+
+  Object& BattleButtonTransform() const;
+  Object& EquipButtonTransform() const;
+
+ private:
+  void BindTabs();
+  void OpenTab(const Button& tab, GameStateId state);
+
+  void BindStartButton();
+  bool CanStartRaid() const;
+  void RefreshStartRaidButtonState();
+  void OnClickStartRaid();
+  void TryStartRaid();
+
+  void BindBadges();
+  void CheckUpgradeAvailability();
+  bool IsEquipmentOpen() const { return _stateMachine->IsInState(GameStateId::EquipState); }
+
+  Ref<Button> battleButton;
+  Ref<Button> equipButton;
+  Ref<Button> shopButton;
+  Ref<Object> selectionFrame;  // slides under the open tab
+  Ref<NotificationBadge> equipBadge;
+  Ref<NotificationBadge> shopBadge;
+  Ref<Button> startRaidButton;
+  Ref<Label> startRaidCostText;
+  int energyCost = 5;
+  EquipmentProgressionSystem* _progression = nullptr;
+
+  Ref<GameStateMachine> _stateMachine;
+};
+
+}  // namespace cinder

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterLobby(TypeRegistry& types);
+
+}  // namespace cinder
