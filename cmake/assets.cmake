@@ -3,6 +3,10 @@ set(CINDERLINE_ASSETS "${PROJECT_BINARY_DIR}/assets")
 set(CINDERLINE_CONTENT "${PROJECT_SOURCE_DIR}/content")
 
 find_program(RSVG_PROGRAM rsvg-convert REQUIRED)
+foreach(program abc2midi mftext fluidsynth sox)
+  find_program(${program}_PROGRAM ${program} REQUIRED)
+endforeach()
+find_file(CINDERLINE_SOUNDFONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
 find_file(CINDERLINE_FONT Mplus2-Black.otf PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES opentype/mplus REQUIRED)
 
@@ -26,5 +30,16 @@ add_custom_command(
   COMMENT "Rasterising the art")
 add_custom_target(art ALL DEPENDS "${CINDERLINE_ASSETS}/sprites/index.txt")
 
+file(GLOB_RECURSE sound_sources CONFIGURE_DEPENDS "${CINDERLINE_CONTENT}/sound/*")
+file(CONFIGURE OUTPUT sound_sources.txt CONTENT "${sound_sources}")
+add_custom_command(
+  OUTPUT "${CINDERLINE_ASSETS}/sound/index.txt"
+  COMMAND Python3::Interpreter tools/assets/build_sound.py content/sound "${CINDERLINE_ASSETS}/sound"
+          "${PROJECT_BINARY_DIR}/sound_digests.json" "${CINDERLINE_SOUNDFONT}"
+  DEPENDS ${sound_sources} "${PROJECT_BINARY_DIR}/sound_sources.txt" "${PROJECT_SOURCE_DIR}/tools/assets/build_sound.py"
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+  COMMENT "Recording the music and the effects")
+add_custom_target(sound ALL DEPENDS "${CINDERLINE_ASSETS}/sound/index.txt")
+
 add_custom_target(assets)
-add_dependencies(assets art)
+add_dependencies(assets art sound)

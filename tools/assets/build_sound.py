@@ -20,8 +20,9 @@ from pathlib import Path
 
 RATE = 44100
 CEILING = -2.0  # dB below full scale; encoding overshoots a little
-MUSIC_LOUDNESS = -16.0  # dB below full scale, over the whole track
-MUSIC_FINISH = "highpass 35 reverb 30 50 70"
+MUSIC_LOUDNESS = -17.0  # dB below full scale, over the whole track
+TAME_PEAKS = "gain -n -1 compand 0.001,0.1 -90,-90,-12,-12,0,-8 0 -90 0.004"
+MUSIC_FINISH = f"highpass 45 reverb 30 50 70 {TAME_PEAKS}"
 TAIL_BEATS = 8  # how long notes and reverb may ring on after the last bar
 BEATS_IN_BAR = 4
 TICKS_IN_BEAT = 480  # abc2midi's
@@ -129,7 +130,7 @@ class Effect:
             frames = int(run("sox", "--i", "-s", audio)) - round(float(self.loop) * RATE)
             audio = studio.fold(audio, frames, head=f"fade q {self.loop}", tail=f"reverse fade q {self.loop} reverse")
         else:
-            trim_silence = "gain -n -3 reverse silence 1 1s -50d fade h 0.01 reverse"
+            trim_silence = "gain -n -3 reverse silence 1 1s -60d fade h 0.01 reverse"
             audio = studio.mix(layers, f"pad 0 1 {self.finish} highpass 40 {trim_silence}")
         encode(audio, float(self.loudness) - measure(audio, "RMS Pk dB", "pad 0.5 0.5 highpass 150"), 5, output)
 

@@ -34,10 +34,7 @@ const PhysicsSettings& Engine::LoadContent(const Options& options, TypeList regi
     registerTypes(_content.Types());
   }
   _content.AddSource<Sprite>([](std::string_view name) { return SpriteCatalogue::Get().Find(name); });
-  _content.AddSource<AudioClip>([](std::string_view /*name*/) {
-    static const AudioClip silence{"silence", 1};  // until the sound build exists
-    return &silence;
-  });
+  _content.AddSource<AudioClip>([](std::string_view name) { return ClipCatalogue::Get().Find(name); });
   _content.AddFolder(options.contentFolder.empty() ? platform::AssetsFolder() + "/data" : options.contentFolder);
   return Content::Load<const PhysicsSettings>("engine/settings/physics");
 }
