@@ -1,0 +1,57 @@
+#include "game/core/popups/ui_factory.h"
+#include "game/items/progression/equipment_progression_system.h"
+#include "game/items/progression/item_progress.h"
+#include "game/rewards/claim_popup.h"
+#include "game/rewards/reward_factory.h"
+#include "support/play_test.h"
+
+namespace cinder {
+namespace {
+
+class RewardsTest : public PlayTest {
+ protected:
+  RewardsTest() {
+    PutInSave("TutorialProgress", "7405567");
+    Start();
+  }
+  static EquipmentProgressionSystem& Equipment() { return Content::Load<EquipmentProgressionSystem>("items/equipment/progression"); }
+  static ItemProgress& Gun() { return *Equipment().GetItemProgress(ItemType::MachineGun); }
+};
+
+TEST_F(RewardsTest, SplittingKeepsEveryFragmentAndLeavesNoEmptyPile) {
+  for (int count = 1; count <= 25; ++count) {
+    size_t mostPiles = 0;
+    for (int draw = 0; draw < 40; ++draw) {
+      const Rewards piles = RewardSplitter::SplitSmallFragments({std::make_shared<FragmentReward>(&Gun(), count, Equipment())}, Equipment());
+      int sum = 0;
+      for (const auto& pile : piles) {
+        ASSERT_GT(pile->VisualAmount(), 0);
+        sum += pile->VisualAmount();
+      }
+      ASSERT_EQ(sum, count);
+      mostPiles = std::max(mostPiles, piles.size());
+    }
+    EXPECT_EQ(mostPiles, count == 25 ? 1 : std::min(count, 3));
+  }
+}
+
+TEST_F(RewardsTest, AChestCoveredInMidClaimStillPaysAllOfItOnce) {
+  int claims = 0;
+  const Rewards rewards{std::make_shared<CurrencyReward>(CurrencyType::Coin, 70, Equipment()),
+                        std::make_shared<FragmentReward>(nullptr, 9, Equipment()), std::make_shared<FragmentReward>(&Gun(), 4, Equipment())};
+  UIFactory::Instance->CreatePopup<ChestRewardPopup>(PopupsName::ChestReward, CanvasParentName::DEFAULT,
+                                                     [&](ChestRewardPopup& chest) { chest.Initialize(rewards, [&] { ++claims; }); });
+  Use("ChestRewardPopup.claimButton");
+  EXPECT_FALSE(player->Tap("ChestRewardPopup.claimButton"));
+  UIFactory::Instance->CreatePopup(PopupsName::RaidStateLoader, CanvasParentName::DEFAULT);
+  EXPECT_EQ(See().wallet->at("Coin"), 0);
+  player->Wait(3);
+  player->Blur();
+  EXPECT_EQ(See().wallet->at("Coin"), 70);
+  EXPECT_EQ(Gun().CurrentFragments(), 4);
+  EXPECT_EQ(claims, 1);
+  EXPECT_THAT(See().popups, testing::ElementsAre("RaidStateLoader"));
+}
+
+}  // namespace
+}  // namespace cinder

@@ -1,0 +1,283 @@
+#include "bot/bot.h"
+#include "engine/content/json.h"
+#include "game/cards/card_inventory.h"
+#include "game/cards/card_manager.h"
+#include "game/core/global_events.h"
+#include "game/core/wallet/currencies_controller.h"
+#include "game/garage/inventory_system.h"
+#include "game/train/player_experience_controller.h"
+#include "game/train/train_player.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "support/play_test.h"
+
+namespace cinder {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view Attack = "RaidUIHandler.attackButton";
+constexpr std::string_view Refresh = "RaidUIHandler.refreshButton";
+constexpr std::string_view Pause = "RaidUIHandler.pauseButton";
+constexpr std::string_view Claim = "RewardPanelPopup.claimButton";
+constexpr std::string_view Repair = "SecondChancePopup.repairButton";
+
+class Raid : public PlayTest {
+ protected:
+  /// A player who knows the game, back at a raid in the first chapter. `changes` go over a plain record.
+  void Resume(std::string_view changes = "{}") {
+    Value record = ParseJson(R"({"saved": true, "playerHealth": 300, "playerLevel": 1, "xpForNextLevel": 1e9})");
+    const Value changed = ParseJson(changes);
+    for (const Value::Member& member : changed.AsMap()) record.Set(member.key, member.value);
+    Kill();
+    PutInSave("TutorialProgress", "7405567");
+    PutInSave("Ads.NoInterstitial", "true");
+    PutInSave("RaidSaveData", ToJson(record));
+    Continue();
+  }
+  void Continue() {
+    Start();
+    Use("RaidStateLoaderPopup.continueButton");
+    ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(Pause); }));
+    player->Wait(0.6F);
+  }
+  void ResumeInLevel(int index = 0) { Resume(fmt::format(R"({{"raidPhase": 1, "currentLevelIndex": {}}})", index)); }
+
+  static void Wreck() { TrainPlayer::Instance->TakeDamage(1'000'000); }
+  static int Balance(CurrencyType type) { return CurrenciesController::Instance->GetAmount(type); }
+  bool AwaitLobby() {
+    return Await([](const Look& look) { return look.state == "BattleState"; }, 10);
+  }
+
+  void Watch(std::string_view button) {
+    Use(button);
+    ASSERT_TRUE(Await([](const Look& look) { return look.advert; }, 1));
+    ASSERT_TRUE(Await([](const Look& look) { return !look.advert; }, 5));
+    DeclineOffers();
+  }
+  void Skip(std::string_view button) {
+    Use(button);
+    Use("AdvertScreen.skipButton");
+    DeclineOffers();
+  }
+  /// Also gives the next advert time to load.
+  void DeclineOffers() {
+    player->Wait(1.2F);
+    const auto isOffer = [](const std::string& name) { return name.starts_with("Offer"); };
+    Bot(*player, PlayStyle::Careless).Await([&](const Look& look) { return std::ranges::none_of(look.popups, isOffer); });
+  }
+
+  /// What a raid must keep across a restart.
+  std::string Standing() const {
+    const Look look = See();
+    std::vector<std::string> items;
+    for (const Look::Item& item : look.items) items.push_back(fmt::format("{} {} {}", item.type, item.level, ToJson(ToValue(item.cells))));
+    for (const Look::Cell& cell : look.cells) items.push_back(fmt::format("{},{} {}", cell.row, cell.col, cell.locked));
+    std::ranges::sort(items);
+    const PlayerExperienceController& experience = TrainPlayer::Instance->ExperienceController();
+    return fmt::format("{} level {} coins {} health {}/{} xp {}+{} cards {}", ToJson(ToValue(items)), look.level.value_or(0),
+                       Balance(CurrencyType::RaidCoin), look.train->health, look.train->maxHealth, experience.CurrentLevel(),
+                       experience.CurrentXP(), ToJson(ToValue(CardManager::Instance->Inventory().OwnedCardIDs())));
+  }
+
+  std::vector<std::string> RaidEvents() const {
+    std::vector<std::string> events;
+    for (const Value& line : AnalyticsEvents()) {
+      const std::string& name = line["event"].AsString();
+      const Value& with = line["params"];
+      if (name == "level_start") events.push_back(with["level_name"].AsString());
+      if (name == "level_finish") events.push_back(with["result"].AsString());
+      if (name == "tutorial_completed") events.push_back(with["step_name"].AsString());
+      if (name == "chapter_complete") events.push_back(fmt::format("chapter {}", with["chapter"].AsInteger()));
+    }
+    return events;
+  }
+};
+
+TEST_F(Raid, ANewPlayerIsTaughtWinsTheFirstChapterAndIsPaid) {
+  Start();
+  ASSERT_EQ(Bot(*player, PlayStyle::Careful).PlayRaid().end, RaidEnd::Won);
+  player->Wait(1);
+  EXPECT_GE(Balance(CurrencyType::Coin), 100);
+  EXPECT_EQ(Balance(CurrencyType::RaidCoin), 0);
+  std::vector<std::string> events = RaidEvents();
+  std::erase(events, "GarageEquipTip");  // closes by the clock, before or after the attack
+  std::erase(events, "Chapter2Unlock");
+  EXPECT_THAT(events, ElementsAre("DragToCompartment", "RefreshForEquip", "CombineItems", "WaitForSixPlaced", "ReadyToAttack",
+                                  "Chapter1_Level1", "SelectPerk", "win", "FirstVictory", "ExpandInventory", "WaitForBeltEmpty",
+                                  "UseSilverRefresh", "MasterOrganization", "Chapter1_Level2", "win", "Chapter1_Level3", "win",
+                                  "Chapter1_Level4", "win", "Chapter1_Level5", "win", "chapter 1", "FirstRewardGiven"));
+}
+
+TEST_F(Raid, TheGarageLessonsFinishWhereverTheGameWasClosed) {
+  Start();
+  Bot bot(*player, PlayStyle::Careless);
+  ASSERT_TRUE(bot.PlayGarage() && bot.PlayLevel());
+  ASSERT_TRUE(Await([](const Look& look) { return look.HasPopup("YourTutorialPopup") && look.phase == "Garage"; }));
+  EXPECT_FALSE(See().CanUse("RaidUIHandler.adRefreshEquipButton") || See().CanUse("RaidUIHandler.randomDoubleSlotButton"));
+  TutorialManager::Instance->CompleteStage(TrainingStage::UseSilverRefresh);
+  Restart();
+  Bot again(*player, PlayStyle::Careless);
+  ASSERT_TRUE(again.PlayLevel());
+  EXPECT_TRUE(player->WaitUntil([] { return TutorialManager::Instance->IsStageComplete(TrainingStage::MasterOrganization); }));
+}
+
+TEST_F(Raid, AWreckIsRepairedOnceAndTheSecondIsFinal) {
+  ResumeInLevel();
+  Wreck();
+  Skip(Repair);
+  EXPECT_EQ(See().train->health, 0);
+  Watch(Repair);
+  EXPECT_FALSE(TrainPlayer::Instance->IsDead());
+  Wreck();
+  Use(Claim);
+  EXPECT_TRUE(See().HasPopup("Lose"));
+  ASSERT_TRUE(AwaitLobby());
+  EXPECT_THAT(RaidEvents(), ElementsAre("Chapter1_Level1", "lose", "lose"));
+}
+
+TEST_F(Raid, TheCountdownDecidesButNeverAgainstAnAdvertThatIsPlaying) {
+  ResumeInLevel();
+  Wreck();
+  ASSERT_TRUE(AwaitPopup("SecondChance"));
+  player->Wait(10);
+  EXPECT_THAT(See().popups, ElementsAre("SecondChance"));
+  player->Wait(0.4F);
+  EXPECT_THAT(See().popups, ElementsAre("Lose"));
+
+  ResumeInLevel();
+  Wreck();
+  ASSERT_TRUE(AwaitPopup("SecondChance"));
+  player->Wait(9.9F);
+  Watch(Repair);
+  EXPECT_THAT(See().popups, IsEmpty());
+  EXPECT_FALSE(TrainPlayer::Instance->IsDead());
+}
+
+TEST_F(Raid, ALevelWonByAWreckIsWonOnceItIsRepaired) {
+  ResumeInLevel();
+  Wreck();
+  GlobalEvents::RaiseLevelVictory();
+  Watch(Repair);
+  EXPECT_TRUE(Await([](const Look& look) { return look.level == 2 && look.CanUse(Attack); }, 10));
+}
+
+TEST_F(Raid, AVictoryCountsOnlyInALevelAndOnlyOnce) {
+  Resume(R"({"currentLevelIndex": 4})");
+  GlobalEvents::RaiseLevelVictory();
+  EXPECT_THAT(See().popups, IsEmpty());
+  Use(Attack);
+  player->Wait(4);
+  GlobalEvents::RaiseLevelVictory();
+  ASSERT_TRUE(AwaitPopup("Win"));
+  GlobalEvents::RaiseLevelVictory();
+  EXPECT_THAT(RaidEvents(), ElementsAre("Chapter1_Level5", "win", "chapter 1"));
+}
+
+TEST_F(Raid, LeavingCancelsAllThatTheRaidWasWaitingFor) {
+  ResumeInLevel();
+  Wreck();
+  Use(Pause);
+  Use("PausePopup.exitButton");
+  player->Wait(15);
+  player->Blur();
+  EXPECT_EQ(See().state, "BattleState");
+  EXPECT_THAT(See().popups, IsEmpty());
+  EXPECT_EQ(See().timeScale, 1);
+  EXPECT_TRUE(SavedFile()["RaidSaveData"].IsNull());
+}
+
+TEST_F(Raid, ADoubledRewardIsPaidOnceEvenIfTheGameClosesAsItFlies) {
+  const auto coinsFrom = [this](const std::function<void()>& claim) {
+    ResumeInLevel();
+    const int before = Balance(CurrencyType::Coin);
+    Wreck();
+    Use("SecondChancePopup.skipButton");
+    claim();
+    Restart();
+    return Balance(CurrencyType::Coin) - before;
+  };
+  const int plain = coinsFrom([this] {
+    Skip("RewardPanelPopup.doubleButton");
+    Use(Claim);
+    player->Blur();
+    player->Wait(5);
+  });
+  EXPECT_GT(plain, 0);
+  EXPECT_EQ(coinsFrom([this] { Use(Claim); }), plain);
+  EXPECT_EQ(coinsFrom([this] { Watch("RewardPanelPopup.doubleButton"); }), 2 * plain);
+}
+
+TEST_F(Raid, EachGarageAdvertPaysUpToItsLimitAndNothingIfSkipped) {
+  constexpr std::string_view Block = "RaidUIHandler.randomDoubleSlotButton";
+  constexpr std::string_view Gear = "RaidUIHandler.adRefreshEquipButton";
+  constexpr std::string_view Coins = "InsufficientRaidCoinPopup.claimButton";
+  Resume();
+  const std::string before = Standing();
+  Skip(Block);
+  Skip(Gear);
+  Use(Refresh);
+  Skip(Coins);
+  Use("InsufficientRaidCoinPopup.giveUpButton");
+  EXPECT_EQ(Standing(), before);
+
+  Watch(Gear);
+  EXPECT_THAT(See().items, testing::Contains(testing::Field(&Look::Item::level, 2)));
+  const size_t onBelt = See().items.size();
+  for (int advert = 0; advert < 3; ++advert) Watch(Block);
+  EXPECT_EQ(See().items.size(), onBelt + 3);
+  EXPECT_FALSE(See().FindControl(Gear) != nullptr || See().FindControl(Block) != nullptr);
+
+  for (int remains = 5; remains > 0; --remains) {
+    CurrenciesController::Instance->SetAmount(CurrencyType::RaidCoin, 14);
+    Use(Refresh);
+    EXPECT_TRUE(See().Shows(fmt::format("Remains {}", remains)));
+    Watch(Coins);
+    EXPECT_THAT(Balance(CurrencyType::RaidCoin) - 14, testing::AnyOf(30, 40, 50));
+  }
+  Continue();
+  CurrenciesController::Instance->SetAmount(CurrencyType::RaidCoin, 0);
+  Use(Refresh);
+  EXPECT_THAT(See().popups, IsEmpty());
+  EXPECT_EQ(See().FindControl(Block), nullptr);
+}
+
+TEST_F(Raid, AKilledRaidComesBackAsItWas) {
+  Resume(R"({"xpForNextLevel": 100, "raidCurrency": 45})");
+  Bot bot(*player, PlayStyle::Careful);
+  ASSERT_TRUE(bot.PlayGarage() && bot.PlayLevel());
+  ASSERT_TRUE(bot.Await([](const Look& look) { return look.CanUse(Attack); }));
+  ASSERT_THAT(CardManager::Instance->Inventory().OwnedCardIDs(), testing::Not(IsEmpty()));
+  const std::string inGarage = Standing();
+  Continue();
+  EXPECT_EQ(Standing(), inGarage);
+
+  ASSERT_TRUE(Bot(*player, PlayStyle::Careful).PlayGarage());
+  ASSERT_TRUE(AwaitPopup("MissionStart"));
+  const std::string atDeparture = Standing();
+  player->Wait(8);
+  Start();
+  Use("RaidStateLoaderPopup.continueButton");
+  ASSERT_TRUE(AwaitPopup("MissionStart"));
+  EXPECT_EQ(Standing(), atDeparture);
+}
+
+TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {
+  for (const char* damage : {
+           R"({"raidPhase": 2})",
+           R"({"raidPhase": -7, "currentLevelIndex": 99, "raidCurrency": -5, "doubleAdsUsed": -2000000000})",
+           R"({"playerHealth": 1e300, "playerLevel": -1, "xpForNextLevel": 0, "ownedCardIDs": ["", "joker"]})",
+           R"({"playerHealth": -1})",
+           R"({"inventorySaveDataList": [{"itemType": 77}, {"itemType": 1, "mergeLevel": 900, "position": {"x": 1e30, "y": 0}}],
+               "beltSaveDataList": [{"itemType": 404}, {"itemType": 1, "mergeLevel": -3}], "beltTutorialOffset": 2147483647})",
+       }) {
+    SCOPED_TRACE(damage);
+    Resume(damage);
+    EXPECT_GE(Balance(CurrencyType::RaidCoin), 0);
+    Bot bot(*player, PlayStyle::Careless);
+    EXPECT_TRUE(bot.PlayGarage() && bot.PlayLevel());
+  }
+}
+
+}  // namespace
+}  // namespace cinder
