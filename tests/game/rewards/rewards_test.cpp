@@ -14,7 +14,9 @@ class RewardsTest : public PlayTest {
     PutInSave("TutorialProgress", "7405567");
     Start();
   }
-  static EquipmentProgressionSystem& Equipment() { return Content::Load<EquipmentProgressionSystem>("items/equipment/progression"); }
+  static EquipmentProgressionSystem& Equipment() {
+    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
+  }
   static ItemProgress& Gun() { return *Equipment().GetItemProgress(ItemType::MachineGun); }
 };
 
@@ -22,7 +24,8 @@ TEST_F(RewardsTest, SplittingKeepsEveryFragmentAndLeavesNoEmptyPile) {
   for (int count = 1; count <= 25; ++count) {
     size_t mostPiles = 0;
     for (int draw = 0; draw < 40; ++draw) {
-      const Rewards piles = RewardSplitter::SplitSmallFragments({std::make_shared<FragmentReward>(&Gun(), count, Equipment())}, Equipment());
+      const Rewards piles = RewardSplitter::SplitSmallFragments(
+          {std::make_shared<FragmentReward>(&Gun(), count, Equipment())}, Equipment());
       int sum = 0;
       for (const auto& pile : piles) {
         ASSERT_GT(pile->VisualAmount(), 0);
@@ -38,9 +41,12 @@ TEST_F(RewardsTest, SplittingKeepsEveryFragmentAndLeavesNoEmptyPile) {
 TEST_F(RewardsTest, AChestCoveredInMidClaimStillPaysAllOfItOnce) {
   int claims = 0;
   const Rewards rewards{std::make_shared<CurrencyReward>(CurrencyType::Coin, 70, Equipment()),
-                        std::make_shared<FragmentReward>(nullptr, 9, Equipment()), std::make_shared<FragmentReward>(&Gun(), 4, Equipment())};
-  UIFactory::Instance->CreatePopup<ChestRewardPopup>(PopupsName::ChestReward, CanvasParentName::DEFAULT,
-                                                     [&](ChestRewardPopup& chest) { chest.Initialize(rewards, [&] { ++claims; }); });
+                        std::make_shared<FragmentReward>(nullptr, 9, Equipment()),
+                        std::make_shared<FragmentReward>(&Gun(), 4, Equipment())};
+  UIFactory::Instance->CreatePopup<ChestRewardPopup>(
+      PopupsName::ChestReward, CanvasParentName::DEFAULT,
+      [&](ChestRewardPopup& chest) { chest.Initialize(rewards, [&] { ++claims; }); });
+  player->Wait(1);
   Use("ChestRewardPopup.claimButton");
   EXPECT_FALSE(player->Tap("ChestRewardPopup.claimButton"));
   UIFactory::Instance->CreatePopup(PopupsName::RaidStateLoader, CanvasParentName::DEFAULT);

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/time/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"
@@ -15,9 +16,11 @@ void SecondChancePopup::Describe(Fields& fields) {
   fields.Required("skipButton", skipButton);
   fields.Required("repairButton", repairButton);
   fields.Required("animationRect", animationRect);
+  fields.Required("canvasGroup", canvasGroup);
 }
 
-void SecondChancePopup::Initialize(int countdownSeconds, std::function<void()> onSkip, std::function<void()> onResurrect) {
+void SecondChancePopup::Initialize(int countdownSeconds, std::function<void()> onSkip,
+                                   std::function<void()> onResurrect) {
   onSkipCallback = std::move(onSkip);
   onResurrectCallback = std::move(onResurrect);
   timeLeft = static_cast<Seconds>(countdownSeconds);
@@ -28,10 +31,15 @@ void SecondChancePopup::Initialize(int countdownSeconds, std::function<void()> o
 
 void SecondChancePopup::Activate() {
   constexpr Seconds PopInTime = 0.2F;
-  isActivePopup = false;
+  SetActivePopup(false);
   KillTweens(animationRect);
   animationRect->SetLocalScale(0);
-  TweenScale(*animationRect, Vec2{1}, PopInTime).SetEase(Ease::OutBack).OnComplete([this] { isActivePopup = true; });
+  TweenScale(*animationRect, Vec2{1}, PopInTime).SetEase(Ease::OutBack).OnComplete([this] { SetActivePopup(true); });
+}
+
+void SecondChancePopup::SetActivePopup(bool active) {
+  isActivePopup = active;
+  canvasGroup->SetInteractable(active);
 }
 
 void SecondChancePopup::OnUpdate(Seconds deltaTime) {
@@ -62,6 +70,8 @@ void SecondChancePopup::HandleRepairAd() {
   });
 }
 
-void SecondChancePopup::UpdateCountdownText() { countdownText->SetText(std::to_string(static_cast<int>(std::ceil(timeLeft)))); }
+void SecondChancePopup::UpdateCountdownText() {
+  countdownText->SetText(std::to_string(static_cast<int>(std::ceil(timeLeft))));
+}
 
 }  // namespace cinder

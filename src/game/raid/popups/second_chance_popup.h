@@ -6,6 +6,7 @@
 
 namespace cinder {
 
+class CanvasGroup;
 class Label;
 
 /// Offers to repair the wrecked train for an advert. If the player does not choose, a countdown does.
@@ -20,6 +21,7 @@ class SecondChancePopup : public Popup {
 
  private:
   bool IsUpToPlayer() const { return isActivePopup && !_awaitingAdvert && !IsClosed(); }
+  void SetActivePopup(bool active);
   void Skip(bool playSound);
   void HandleRepairAd();
   void UpdateCountdownText();
@@ -28,6 +30,7 @@ class SecondChancePopup : public Popup {
   Ref<Button> skipButton;
   Ref<Button> repairButton;
   Ref<Object> animationRect;
+  Ref<CanvasGroup> canvasGroup;
 
   std::function<void()> onSkipCallback;
   std::function<void()> onResurrectCallback;
