@@ -1,0 +1,50 @@
+#include "app/boot/first_scene_loader.h"
+#include "app/boot/system_initializer.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
+#include "platform/files.h"
+#include "publisher/adverts/ads_manager.h"
+#include "support/play_test.h"
+
+namespace cinder {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Boot = PlayTest;
+
+TEST_F(Boot, RunsAStepAFrameAndAddsNoWaitOfItsOwn) {
+  Launch();
+  const FirstSceneLoader& loader = *Scene::Get().FindFirst<FirstSceneLoader>();
+  const Object& screen = *loader.GetObject().Find("Loading Screen");
+  std::vector<std::string> frames;
+  for (; !loader.IsFinished() && frames.size() < 60; player->Frame()) {
+    frames.push_back(fmt::format("{:.2f} {}", screen.GetInChildren<Slider>()->GetValue(), screen.Find("Status")->Get<Label>()->Text()));
+  }
+  EXPECT_THAT(frames, ElementsAre("0.00 Connecting to FaceSpace...", "0.20 Scooping up pixel crumbs...",
+                                  "0.35 Summoning the singleton squad...", "0.46 Tick-tocking save gnomes awake...",
+                                  "0.57 Rounding up rebellious modules...", "0.68 Conjuring shiny ad banners...",
+                                  "0.78 Polishing UI until it sparkles...", "0.89 Mixing up gameplay stew..."));
+
+  Kestrune::AdsManager::StartInitializationFlow();
+  player->Wait(1);
+  EXPECT_EQ(Scene::Get().FindAll<SystemInitializer>().size(), 1U) << "a second notice from the advert layer boots nothing";
+}
+
+TEST_F(Boot, AWreckedSaveFileStillGivesARunningGame) {
+  ASSERT_TRUE(platform::WriteFileDurably(dataFolder / "SaveFile.es3", R"({"Init": tr)"));
+  Start();
+  player->Wait(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+}
+
+TEST_F(Boot, ADataFolderThatCannotBeWrittenStillGivesARunningGame) {
+  ASSERT_TRUE(platform::WriteFileDurably(dataFolder / "file", ""));
+  options.host.dataFolder = dataFolder / "file/data";
+  Start();
+  player->Wait(2);
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("could not be saved")));
+}
+
+}  // namespace
+}  // namespace cinder

@@ -1,0 +1,155 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "game/core/core_test.h"
+
+namespace cinder {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Saving = CoreTest;
+
+TEST_F(Saving, OnlyWhatReachedTheDiskSurvivesASuddenDeath) {
+  Start();
+  EXPECT_TRUE(OnDisk()["Init"].AsBool());
+  Save().SaveData("early", 1);
+  Save().SaveData("flushed", std::vector<std::string>{"a", ""}, Flush::Now);
+  Save().SaveData("late", 3);
+
+  Start();
+  EXPECT_EQ(Save().LoadData("early", 0), 1);
+  EXPECT_THAT(Save().LoadData<std::vector<std::string>>("flushed"), ElementsAre("a", ""));
+  EXPECT_EQ(Save().LoadData("late", -1), -1);
+}
+
+TEST_F(Saving, TheAutosaveCountsGameTimeAndLosingFocusSavesEvenWhilePaused) {
+  Start();
+  Wallet().SetAmount(CurrencyType::Coin, 5, false);
+  player->Wait(119);
+  EXPECT_TRUE(OnDisk()["CurrenciesData"].IsNull());
+  player->Wait(2);
+  EXPECT_EQ(OnDisk()["CurrenciesData"]["coin"].AsInteger(), 5);
+
+  Wallet().SetAmount(CurrencyType::Coin, 6, false);
+  Time::SetScale(0);
+  player->Wait(130);
+  EXPECT_EQ(OnDisk()["CurrenciesData"]["coin"].AsInteger(), 5);
+  player->Blur();
+  EXPECT_EQ(OnDisk()["CurrenciesData"]["coin"].AsInteger(), 6);
+}
+
+TEST_F(Saving, ASaveableSavesOnceAndOnlyWhileItIsRegisteredAndAlive) {
+  struct Counter : Trackable, ISaveable {
+    explicit Counter(int& count) : saves(count) {}
+    void SaveData() override { ++saves; }
+    void LoadData() override {}
+    int& saves;
+  };
+  Start();
+  int saves = 0;
+  Counter twice(saves);
+  Counter gone(saves);
+  auto dead = std::make_unique<Counter>(saves);
+  for (Counter* counter : {&twice, &twice, &gone, dead.get()}) Save().RegisterSaveable(counter);
+  Save().UnregisterSaveable(gone);
+  dead.reset();
+
+  Save().SaveAllData();
+  EXPECT_EQ(saves, 1);
+}
+
+TEST_F(Saving, ARecordOfTheWrongShapeReadsAsItsDefaultAndLeavesTheOthersAlone) {
+  WriteSave(R"({"CurrenciesData": {"coin": 7, "energy": "full"}, "TimersData": 4, "huge": 1e30, "good": 12})");
+  Start();
+  EXPECT_EQ(Wallet().GetAmount(CurrencyType::Coin), 0);
+  EXPECT_TRUE(Countdowns().HasTimer(DayRollover::TimerId));
+  EXPECT_EQ(Save().LoadData("huge", 3), 3);
+  EXPECT_EQ(Save().LoadData("good", 0), 12);
+  EXPECT_TRUE(Logged("\"CurrenciesData\" has the wrong shape"));
+}
+
+TEST_F(Saving, AnUnreadableFileIsSetAsideAndTheGameStartsFromThePreviousOne) {
+  const std::vector<std::string> wrecks{"", R"({"level": 2, "Curr)", std::string("\xff\xfe\0\x01", 4), "[1, 2]", "null",
+                                        std::string(200'000, '[')};
+  Start();
+  for (size_t i = 0; i < wrecks.size(); ++i) {
+    SCOPED_TRACE(i);
+    Save().SaveData("level", 1, Flush::Now);
+    Save().SaveData("level", 2, Flush::Now);
+    WriteSave(wrecks[i]);
+
+    Start();
+    EXPECT_EQ(Save().LoadData("level", 0), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("starts from the previous save")));
+    EXPECT_EQ(platform::ReadFile(fmt::format("{}.unreadable-{}", SavePath(), i + 1)), wrecks[i]);
+  }
+}
+
+TEST_F(Saving, WithNoReadableFileTheGameStartsAfresh) {
+  WriteSave("garbage");
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("starts afresh")));
+  EXPECT_TRUE(OnDisk()["Init"].AsBool());
+}
+
+TEST_F(Saving, AFailedWriteIsReportedAsOneAndTriedAgain) {
+  // A file in the way stops even the superuser, whom permissions would not.
+  const std::string obstacle = dataFolder / "blocked";
+  ASSERT_TRUE(platform::WriteFileDurably(obstacle, ""));
+  options.host.dataFolder = obstacle + "/data";
+  Start();
+  Save().SaveData("level", 4, Flush::Now);
+  player->Wait(121);
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("could not be saved"))));
+  EXPECT_FALSE(Logged("сохранён на диск"));
+  EXPECT_FALSE(Logged("автосохранение"));
+
+  ASSERT_TRUE(platform::RemoveFile(obstacle));
+  player->Blur();
+  Start();
+  EXPECT_EQ(Save().LoadData("level", 0), 4);
+}
+
+/// Saves ever higher generations, and tells `pipe` of each once it has been written.
+[[noreturn]] void SaveForever(const std::string& folder, int pipe) {
+  SaveFile file(folder, SaveController::SaveFileName);
+  Value records = file.Read().value_or(Value::Map({{"bulk", std::string(100'000, 'x')}}));
+  for (int64_t generation = records["generation"].AsInteger() + 1;; ++generation) {
+    records.Set("generation", generation);
+    if (!file.Write(records) || write(pipe, &generation, sizeof generation) < 0) _exit(1);
+  }
+}
+
+TEST_F(Saving, AProcessKilledInMidSaveLeavesTheOldFileOrTheNew) {
+  Random dice(1);
+  for (int round = 0; round < 60; ++round) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) SaveForever(dataFolder.Path(), ends[1]);
+    close(ends[1]);
+
+    int64_t confirmed = 0;
+    ASSERT_GT(read(ends[0], &confirmed, sizeof confirmed), 0);
+    usleep(static_cast<useconds_t>(dice.Range(0, 8000)));
+    kill(saver, SIGKILL);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    while (read(ends[0], &confirmed, sizeof confirmed) > 0) {
+    }
+    close(ends[0]);
+
+    const Value records = OnDisk();
+    EXPECT_THAT(records["generation"].AsInteger(), testing::AnyOf(confirmed, confirmed + 1));
+    EXPECT_EQ(records["bulk"].AsString().size(), 100'000U);
+  }
+}
+
+}  // namespace
+}  // namespace cinder

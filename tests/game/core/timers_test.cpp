@@ -1,0 +1,143 @@
+#include <ctime>
+
+#include "game/core/core_test.h"
+#include "game/core/timers/time_format.h"
+
+namespace cinder {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr TimeSpan Hours(double hours) { return TimeSpan::FromHours(hours); }
+
+/// Five hours behind UTC, so the game's first moment, 12:00 UTC, is 07:00 and midnight is 17 hours off.
+class Clocks : public CoreTest {
+ protected:
+  Clocks() {
+    if (const char* zone = std::getenv("TZ")) _zoneBefore = zone;
+    setenv("TZ", "WEST5", 1);
+    tzset();
+    DayRollover::OnDayRollover.Subscribe(listener, [this] { ++rollovers; });
+    Start();
+  }
+  ~Clocks() override {
+    _zoneBefore ? setenv("TZ", _zoneBefore->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+  void Skip(TimeSpan span) {
+    player->MoveClock(span);
+    player->Wait(1);
+  }
+  static double HoursLeft(std::string_view id) { return Countdowns().GetRemainingTime(id).TotalHours(); }
+
+  int rollovers = 0;
+
+ private:
+  std::optional<std::string> _zoneBefore;
+};
+
+TEST_F(Clocks, TheTickDropsItsOvershootAndStandsStillWhilePaused) {
+  GlobalTimerTick& tick = *GlobalTimerTick::Instance;
+  int ticks = 0;
+  tick.RegisterTimer(listener, [&] { ++ticks; });
+  tick.RegisterTimer(listener, [&] { ++ticks; });
+  for (int frame = 0; frame < 30; ++frame) tick.OnUpdate(0.4F);
+  EXPECT_EQ(ticks, 10);
+
+  Time::SetScale(0);
+  player->Wait(5);
+  EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(Clocks, ATickCallbackMayRemoveAndAddOthers) {
+  GlobalTimerTick& tick = *GlobalTimerTick::Instance;
+  std::string calls;
+  std::array<Scope, 4> owners;
+  tick.RegisterTimer(owners[0], [&] { calls += 'a'; });
+  tick.RegisterTimer(owners[1], [&] { calls += 'b'; });
+  tick.RegisterTimer(owners[2], [&] {
+    tick.UnregisterTimer(owners[1]);
+    tick.UnregisterTimer(owners[2]);
+    tick.RegisterTimer(owners[3], [&] { calls += 'd'; });
+    calls += 'c';
+  });
+  player->Wait(2);
+  EXPECT_EQ(calls, "cada");
+}
+
+TEST_F(Clocks, DueTimersCompleteLastFirstWhateverTheirHandlersDoToTheList) {
+  std::vector<std::string> completed;
+  Countdowns().OnTimerCompleted.Subscribe(listener, [&](std::string_view id) {
+    completed.emplace_back(id);
+    if (id != "d") return;
+    Countdowns().CancelTimer("c");
+    Countdowns().CancelTimer("a");
+    Countdowns().StartTimer("a", {});
+  });
+  for (const char* id : {"a", "b", "c", "d"}) Countdowns().StartTimer(id, Hours(1));
+  Skip(Hours(2));
+  EXPECT_THAT(completed, ElementsAre("d", "b"));
+  player->Wait(1);
+  EXPECT_THAT(completed, ElementsAre("d", "b", "a"));
+}
+
+TEST_F(Clocks, ATimerKeepsItsEndAcrossASecondStartARestartAndAClockSetBack) {
+  Countdowns().StartTimer("chest", Hours(4));
+  Countdowns().StartTimer("chest", Hours(9));
+  Start(Hours(1));
+  EXPECT_NEAR(HoursLeft("chest"), 3, 0.01);
+  Skip(Hours(-10));
+  EXPECT_NEAR(HoursLeft("chest"), 13, 0.01);
+
+  player->MoveClock(Hours(14));
+  player->Frame();
+  EXPECT_EQ(HoursLeft("chest"), 0);
+  player->Wait(1);
+  EXPECT_FALSE(Countdowns().HasTimer("chest"));
+  Start();
+  EXPECT_TRUE(Countdowns().HasTimer("chest")) << "a completion is not written to the disk";
+}
+
+TEST_F(Clocks, TheDayRollsOverAtLocalMidnightAndThenADayAfterItWasHandled) {
+  Skip(Hours(16.9));
+  EXPECT_EQ(rollovers, 0);
+  Skip(Hours(0.2));
+  EXPECT_EQ(rollovers, 1);
+  Skip(Hours(-1));
+  Skip(Hours(1));
+  EXPECT_EQ(rollovers, 1) << "the same midnight, passed twice";
+
+  Start(Hours(80));
+  player->Wait(3);
+  EXPECT_EQ(rollovers, 2);
+  EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 24, 0.01);
+}
+
+TEST_F(Clocks, ADailyResetIsDueFromTheNextLocalDayOn) {
+  const DateTime stamp = DailyReset::Today();
+  EXPECT_EQ(stamp, DateTime::FromCalendar(2026, 1, 15, 5));
+  Skip(Hours(16));
+  EXPECT_FALSE(DailyReset::IsDue(stamp)) << "only the UTC date has changed";
+  Skip(Hours(2));
+  EXPECT_TRUE(DailyReset::IsDue(stamp));
+  Skip(Hours(-100));
+  EXPECT_FALSE(DailyReset::IsDue(stamp));
+  EXPECT_TRUE(DailyReset::IsDue(DateTime())) << "never stamped";
+}
+
+TEST(TimeTexts, ShowWholeUnitsRoundedDown) {
+  struct Case {
+    double seconds;
+    const char* brief;
+    const char* countdown;
+  };
+  for (const Case& c : {Case{0, "00m 00s", "00:00:00"}, Case{3599.9, "59m 59s", "00:59:59"},
+                        Case{3600, "1h 00m", "01:00:00"}, Case{26 * 3600 + 427, "26h 07m", "26:07:07"}}) {
+    EXPECT_EQ(UtilityExtensions::TimeFormat(TimeSpan::FromSeconds(c.seconds)), c.brief);
+    EXPECT_EQ(UtilityExtensions::CountdownFormat(TimeSpan::FromSeconds(c.seconds)), c.countdown);
+  }
+}
+
+}  // namespace
+}  // namespace cinder
