@@ -12,6 +12,7 @@
 #include "game/core/register.h"
 #include "game/garage/register.h"
 #include "game/items/register.h"
+#include "game/offers/register.h"
 #include "game/levels/register.h"
 #include "game/lobby/register.h"
 #include "game/raid/register.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterVitals(types);
   RegisterLevels(types);
   RegisterRewards(types);
+  RegisterOffers(types);
   RegisterSettings(types);
   RegisterChapters(types);
   RegisterRaid(types);

@@ -12,6 +12,7 @@
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/lobby/battle_state.h"
 #include "game/lobby/menu_button_handler.h"
+#include "game/offers/rate_us.h"
 #include "game/raid/raid_manager.h"
 #include "game/raid/raid_state.h"
 #include "game/train/train_player.h"
@@ -22,6 +23,7 @@ namespace cinder {
 void GameController::Describe(Fields& fields) {
   fields.Required("_stateMachine", _stateMachine);
   fields.Required("_cheatMenu", _cheatMenu);
+  fields.Required("_rateUs", _rateUs);
   fields.Required("_tutorialManager", _tutorialManager);
   fields.Required("_itemConfigGroup", _itemConfigGroup);
   fields.Required("_progression", _progression);
@@ -48,6 +50,7 @@ void GameController::Initialize() {
 // chapters, raid, menu buttons. A system may rely only on those before it.
 void GameController::StartSystems() {
   _cheatMenu->Initialise(Vornhale::Initializer::CheatMenuIncluded);
+  _rateUs->Initialise();
   _tutorialManager->Initialize();
   _itemConfigGroup->Initialize();
   _progression->Initialize();

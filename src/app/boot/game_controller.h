@@ -14,6 +14,7 @@ class InventorySystem;
 class ItemConfigGroup;
 class RaidManager;
 class TrainPlayer;
+class RateUs;
 class TutorialManager;
 class VignetteController;
 
@@ -30,6 +31,7 @@ class GameController : public Component, public SingleInstance<GameController> {
 
   Ref<GameStateMachine> _stateMachine;
   Ref<CheatMenu> _cheatMenu;
+  Ref<RateUs> _rateUs;
   Ref<TutorialManager> _tutorialManager;
   ItemConfigGroup* _itemConfigGroup = nullptr;
   EquipmentProgressionSystem* _progression = nullptr;

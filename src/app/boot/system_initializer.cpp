@@ -11,6 +11,8 @@
 #include "game/core/timers/timer_service.h"
 #include "game/core/vornhale/initializer.h"
 #include "game/core/wallet/currencies_controller.h"
+#include "game/offers/interstitial_manager.h"
+#include "game/offers/offer_manager.h"
 #include "game/settings/settings.h"
 
 namespace cinder {
@@ -21,6 +23,8 @@ void SystemInitializer::Describe(Fields& fields) {
   fields.Required("_timerService", _timerService);
   fields.Required("_dayRollover", _dayRollover);
   fields.Required("_initialiser", _initialiser);
+  fields.Required("_interstitialManager", _interstitialManager);
+  fields.Required("_offerManager", _offerManager);
   fields.Required("_uiController", _uiController);
   fields.Required("_uiFactory", _uiFactory);
   fields.Required("_cameraController", _cameraController);
@@ -40,7 +44,9 @@ void SystemInitializer::InitializeSave() {
 
 void SystemInitializer::InitializeModules() { _initialiser->Initialize(); }
 
-void SystemInitializer::InitializeAds() { AdsService::Initialize(Vornhale::Initializer::SimulateAds); }
+void SystemInitializer::InitializeAds() { AdsService::Initialize(Vornhale::Initializer::SimulateAds);
+_interstitialManager->Initialize();
+_offerManager->Initialize();}
 
 void SystemInitializer::InitializeUI() {
   _uiController->Initialize();

@@ -9,6 +9,8 @@ class CurrenciesController;
 class DayRollover;
 class GameController;
 class GlobalTimerTick;
+class InterstitialManager;
+class OfferManager;
 class SaveController;
 class Settings;
 class TimerService;
@@ -36,6 +38,8 @@ class SystemInitializer : public Component, public SingleInstance<SystemInitiali
   Ref<TimerService> _timerService;
   Ref<DayRollover> _dayRollover;
   Ref<Vornhale::Initializer> _initialiser;
+  Ref<InterstitialManager> _interstitialManager;
+  Ref<OfferManager> _offerManager;
   Ref<UIController> _uiController;
   Ref<UIFactory> _uiFactory;
   Ref<CameraController> _cameraController;

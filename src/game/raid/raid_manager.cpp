@@ -1,5 +1,6 @@
 #include "game/raid/raid_manager.h"
 
+#include "game/offers/interstitial_manager.h"
 #include "engine/ui/button.h"
 #include "game/cards/card_manager.h"
 #include "game/chapters/chapter_manager.h"
@@ -152,6 +153,7 @@ void RaidManager::HandleGaragePhase() {
   _raidUIHandler->ConfigureRandomDoubleButton(MaxDoubleAdsPerRaid - _doubleAdsCount);
   _raidUIHandler->UpdateRaidInfo(*_levelLoader);
   _raidUIHandler->SetPauseButtonInteractable(true);
+  InterstitialManager::Instance->TryShow();
   Jukebox::SwitchMusic(MusicTrackType::Garage);
 }
 

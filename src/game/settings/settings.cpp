@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"
+#include "game/offers/rate_us.h"
 #include "game/settings/settings_popup.h"
 
 namespace cinder {
@@ -21,7 +22,7 @@ void SettingsSaveData::Describe(Fields& fields) {
 }
 
 void Settings::Describe(Fields& fields) {
-  fields("_rateUs", _rateUs);
+  fields.Required("_rateUs", _rateUs);
   fields("_audioCurve", _audioCurve);
   fields.Required("button", button);
   fields("_musicTag", _musicTag);
@@ -64,7 +65,7 @@ void Settings::ShowSettingsPopup() {
   UIFactory::Instance->CreatePopup<SettingsPopup>(PopupsName::Settings, CanvasParentName::INTERACT,
                                                   [this](SettingsPopup& popup) {
                                                     popup.Show(*this);
-                                                    popup.OfferRating(_rateUs);
+                                                    popup.OfferRating(*_rateUs);
                                                   });
   UiSound::Click();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/core/popups/rate_prompt.h"
 #include "game/core/save/save_controller.h"
 
 namespace cinder {
 
 class Button;
+class RateUs;
 
 /// The two slider positions, each 0 to 1.
 struct SettingsSaveData {
@@ -38,7 +38,7 @@ class Settings : public Component, public ISaveable {
   void ShowSettingsPopup();
   void ApplyToMixer(const std::string& parameter, float volume, float loudestDecibels) const;
 
-  Ref<IRatePrompt> _rateUs;
+  Ref<RateUs> _rateUs;
   Curve _audioCurve;  // from a slider's position to a share of the mixer's range of decibels
   Ref<Button> button;
   std::string _musicTag = "MusicVolume";

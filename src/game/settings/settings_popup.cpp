@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
+#include "game/offers/rate_us.h"
 
 namespace cinder {
 
@@ -23,7 +24,7 @@ void SettingsPopup::Show(Settings& settings) {
   CloseOn(*closeButton);
 }
 
-void SettingsPopup::OfferRating(Ref<IRatePrompt> rateUs) {
+void SettingsPopup::OfferRating(RateUs& rateUs) {
   _rateUs = rateUs;
   RefreshRateUsButton();
 }
@@ -40,6 +41,6 @@ void SettingsPopup::AskForRating() {
   UiSound::Click();
 }
 
-void SettingsPopup::RefreshRateUsButton() const { rateUsButton->GetObject().SetActive(_rateUs && !_rateUs->LoveIt()); }
+void SettingsPopup::RefreshRateUsButton() const { rateUsButton->GetObject().SetActive(!_rateUs->LoveIt()); }
 
 }  // namespace cinder

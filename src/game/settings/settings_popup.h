@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/core/popups/rate_prompt.h"
 #include "game/settings/volume_popup.h"
 
 namespace cinder {
@@ -15,7 +14,7 @@ class SettingsPopup : public VolumePopup {
 
   void Show(Settings& settings) override;
   /// The button shows until the player has answered with love.
-  void OfferRating(Ref<IRatePrompt> rateUs);
+  void OfferRating(RateUs& rateUs);
 
  private:
   void OpenPrivacyPolicy() const;
@@ -27,7 +26,7 @@ class SettingsPopup : public VolumePopup {
   Ref<Button> rateUsButton;
   std::string PrivacyPolicy;  // an http or https address
 
-  Ref<IRatePrompt> _rateUs;
+  Ref<RateUs> _rateUs;
 };
 
 }  // namespace cinder

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_mixer.h"
 #include "game/core/canvases/ui_controller.h"
-#include "game/settings/settings_popup.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -59,19 +58,12 @@ TEST_F(SettingsScreen, ThePrivacyButtonOpensTheWebPage) {
 }
 
 TEST_F(SettingsScreen, RatingIsOfferedUntilThePlayerAnswersWithLove) {
-  struct Prompt : Trackable, IRatePrompt {
-    bool LoveIt() const override { return asked == 2; }
-    void TryShowFromSettings(std::function<void()> onDismissed) override {
-      ++asked;
-      onDismissed();
-    }
-    int asked = 0;
-  } prompt;
   Start();
   OpenSettings();
-  Scene::Get().FindFirst<SettingsPopup>()->OfferRating(prompt);
   Use("SettingsPopup.rateUsButton");
+  Use("RateUsPopup.notMuchButton");
   Use("SettingsPopup.rateUsButton");
+  Use("RateUsPopup.loveItButton");
   EXPECT_EQ(See().FindControl("SettingsPopup.rateUsButton"), nullptr);
 }
 

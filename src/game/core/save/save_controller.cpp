@@ -37,6 +37,13 @@ bool SaveController::SaveAllData() {
   return WriteFile();
 }
 
+void SaveController::InOneWrite(const std::function<void()>& changes) {
+  const bool wasHolding = std::exchange(_holdingWrites, true);
+  changes();
+  _holdingWrites = wasHolding;
+  SaveAllData();
+}
+
 const Value& SaveController::Find(std::string_view key) const {
   static const Value Nothing;
   if (!key.empty()) return _records[key];

@@ -52,16 +52,19 @@ class SaveController : public Component, public SingleInstance<SaveController> {
   void UnregisterSaveable(Ref<ISaveable> saveable);
   /// Has every registered saveable save, in order of registration, and writes the file. False if that failed.
   bool SaveAllData();
+  /// Makes changes that must reach the disk together or not at all: no flush happens until the last is made.
+  void InOneWrite(const std::function<void()>& changes);
 
  private:
   const Value& Find(std::string_view key) const;
   void Put(std::string_view key, Value record, Flush flush);
-  bool WriteFile() { return _file && _file->Write(_records); }
+  bool WriteFile() { return !_holdingWrites && _file && _file->Write(_records); }
   static void ReportWrongShape(std::string_view key);
 
   std::optional<SaveFile> _file;
   Value _records;
   std::vector<Ref<ISaveable>> _saveables;
+  bool _holdingWrites = false;
 };
 
 }  // namespace cinder

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "game/core/popups/popup.h"
+
+namespace cinder {
+
+class ClickableArea;
+class Label;
+
+/// Announces an interstitial, shows it a second later, and then pays coins for a tap anywhere.
+/// If by then there is no advert to show, it closes and pays nothing.
+class InterstitialCoffeeBreakPopup : public Popup {
+ public:
+  void Describe(Fields& fields) override;
+  void OnEnable() override;
+
+  void Initialize(int reward, std::function<void()> onRewardClaim);
+
+ private:
+  void ShowAdvert();
+  void HandleClaim();
+
+  Ref<Label> rewardText;
+  Ref<Button> claimButton;
+  Ref<ClickableArea> backgroundClickCatcher;
+
+  int _rewardAmount = 0;
+  std::function<void()> _onRewardClaim;
+  bool _advertStarted = false;
+};
+
+}  // namespace cinder

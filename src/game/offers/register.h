@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterOffers(TypeRegistry& types);
+
+}  // namespace cinder
