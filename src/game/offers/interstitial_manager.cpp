@@ -20,7 +20,7 @@ void InterstitialManager::Initialize() {
   AdsService::Instance->OnRewardedSuccess.Subscribe(this, &InterstitialManager::ResetTimer);
   if (!Kestrune::AdsManager::Exist()) return;
   Kestrune::AdsManager::Instance().e_onAdShown.Subscribe(this, [this](const Kestrune::AdInfo& advert) {
-    if (advert.AdType == Kestrune::EAdType::INTER) ResetTimer();
+    if (advert.adType == Kestrune::EAdType::INTER) ResetTimer();
   });
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/play_test.h"
+
+namespace cinder {
+
+/// A player who is through the tutorial, in the lobby.
+class OffersTest : public PlayTest {
+ protected:
+  OffersTest() { PutInSave("TutorialProgress", "8388607"); }
+
+  int Balance(const std::string& currency) const { return See().wallet.value().at(currency); }
+  /// Kills the game, and starts it again so much later.
+  void ComeBackAfter(TimeSpan absence) {
+    player->MoveClock(absence);
+    Start();
+  }
+};
+
+}  // namespace cinder
