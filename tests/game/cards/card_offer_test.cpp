@@ -6,6 +6,7 @@
 #include "game/cards/views/card_collection_display.h"
 #include "game/core/global_events.h"
 #include "game/core/wallet/currencies_controller.h"
+#include "game/items/raid_context.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/play_test.h"
 
@@ -24,6 +25,7 @@ class CardOffer : public PlayTest {
     Start();
     player->Wait(3);  // for the adverts to load
     GlobalEvents::RaiseRaidStarted();
+    RaidContext::Get().phase = RaidPhase::Level;
   }
   void LevelUp(int level = 5) {
     GlobalEvents::RaisePlayerLevelUp(level);

@@ -76,7 +76,7 @@ TEST_F(Popups, OneThatClosesWhileBeingSetUpOrIsDestroyedLeavesNoTrace) {
 
 TEST_F(Popups, ADelayCountsGameTime) {
   Time::SetScale(0);
-  Factory().CreatePopupWithDelay(PopupsName::Win, 2, DEFAULT);
+  Factory().CreatePopupWithDelay(Factory(), PopupsName::Win, 2, DEFAULT);
   player->Wait(5);
   Time::SetScale(1);
   player->Wait(1.9F);

@@ -51,9 +51,8 @@ TEST_F(CoffeeBreak, TheGateLetsTheCallerGoOnAtOnceWhileItIsShut) {
 }
 
 TEST_F(CoffeeBreak, ComingBackToTheLobbyBringsOneThatPaysOnceAndOnlyAfterItsAdvert) {
-  Use("MenuButtonHandler.equipButton");
   player->Wait(61);
-  Use("MenuButtonHandler.battleButton");
+  ReturnToLobby();
   ASSERT_TRUE(AwaitPopup("InterstitialCoffeeBreak", 1));
   Time::SetScale(0);
   player->Tap({30, 200});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/states/game_state_machine.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -10,6 +11,7 @@ class OffersTest : public PlayTest {
   OffersTest() { PutInSave("TutorialProgress", "8388607"); }
 
   int Balance(const std::string& currency) const { return See().wallet.value().at(currency); }
+  static void ReturnToLobby() { GameStateMachine::Instance->SwitchState(GameStateId::BattleState); }
   /// Kills the game, and starts it again so much later.
   void ComeBackAfter(TimeSpan absence) {
     player->MoveClock(absence);

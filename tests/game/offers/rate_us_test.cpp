@@ -11,8 +11,7 @@ class RateUsPrompt : public OffersTest {
   void SetUp() override { Start(); }
 
   bool AsksOnReturningToTheLobby() {
-    Use("MenuButtonHandler.equipButton");
-    Use("MenuButtonHandler.battleButton");
+    ReturnToLobby();
     return AwaitPopup("RateUs", 1);
   }
   bool AsksAfterAWonChapter() {
