@@ -9,7 +9,7 @@ namespace cinder {
 
 void PlayTest::Start() {
   Launch();
-  ASSERT_TRUE(Await([](const Look& look) { return look.state || look.wallet; }, 2)) << "the game did not boot";
+  ASSERT_TRUE(Await([](const Look& look) { return look.state.has_value(); }, 2)) << "the game did not boot";
   player->Frame();
 }
 

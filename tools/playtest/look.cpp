@@ -86,7 +86,7 @@ Look::Item LookAtItem(const DragItem& item) {
 }
 
 void LookAtTrain(Look& look) {
-  if (!InventorySystem::Instance) return;
+  if (look.state != "RaidState") return;
   const InventorySystem& inventory = *InventorySystem::Instance;
   const HealthComponent& health = TrainPlayer::Instance->Health();
   look.phase = NameOf(RaidContext::Get().phase);
@@ -105,7 +105,7 @@ void LookAtTrain(Look& look) {
 void LookAtChapter(Look& look) {
   if (!ChapterManager::Instance) return;
   look.chapter = ChapterManager::Instance->Loader().CurrentChapterNumber();
-  look.level = ChapterManager::Instance->Loader().CurrentLevelNumber();
+  if (look.phase) look.level = ChapterManager::Instance->Loader().CurrentLevelNumber();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "engine/content/json.h"
 #include "platform/files.h"
 #include "playtest/commands.h"
@@ -10,12 +11,8 @@ namespace cinder {
 namespace {
 
 Vec2i ParseSize(const std::string& text) {
-  Vec2i size{0};
-  char extra = 0;
-  if (std::sscanf(text.c_str(), "%4dx%4d%c", &size.x, &size.y, &extra) != 2 || size.x < 1 || size.y < 1) {
-    throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
-  }
-  return size;
+  if (const auto size = ParseScreenSize(text)) return *size;
+  throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT");
 }
 
 DateTime ParseDate(const std::string& text) {
