@@ -17,6 +17,7 @@ constexpr float SteepestGrade = 0.15F;
 
 void GroundLine::Describe(Fields& fields) {
   fields.Required("points", points);
+  fields("wheelbase", wheelbase);
   fields("runOut", runOut);
   fields.Required("strip", strip);
   fields.Required("collider", collider);
@@ -40,30 +41,30 @@ float GroundLine::HeightAt(float x) const {
   if (next == points.begin()) return points.front().y;
   if (next == points.end()) return points.back().y;
   const Vec2 previous = *std::prev(next);
-  return Lerp(previous.y, next->y, Eased(Ease::InOutSine, InverseLerp(previous.x, next->x, x)));
+  return previous.y + (next->y - previous.y) * Eased(Ease::InOutSine, InverseLerp(previous.x, next->x, x));
 }
 
-std::vector<Vec2> GroundLine::Trace() const {
-  std::vector<Vec2> line{points.front()};
-  for (size_t i = 1; i < points.size(); ++i) {
-    const Vec2 from = points[i - 1];
-    const Vec2 to = points[i];
-    const int pieces = from.y == to.y ? 1 : static_cast<int>(std::ceil((to.x - from.x) / PieceLength));
-    for (int piece = 1; piece <= pieces; ++piece) {
-      const float x = Lerp(from.x, to.x, static_cast<float>(piece) / static_cast<float>(pieces));
-      line.emplace_back(x, HeightAt(x));
-    }
+std::vector<Vec2> GroundLine::Trace(float span) const {
+  const float start = points.front().x;
+  const float end = points.back().x;
+  const int pieces = static_cast<int>(std::ceil((end - start) / PieceLength));
+  std::vector<Vec2> line;
+  for (int piece = 0; piece <= pieces; ++piece) {
+    const float x = Lerp(start, end, static_cast<float>(piece) / static_cast<float>(pieces));
+    const float y = (HeightAt(x - span / 2) + HeightAt(x + span / 2)) / 2;
+    const bool staysFlat = line.size() >= 2 && line.back().y == y && line[line.size() - 2].y == y;
+    if (staysFlat) line.pop_back();
+    line.emplace_back(x, y);
   }
   return line;
 }
 
 void GroundLine::OnCreate() {
-  std::vector<Vec2> line = Trace();
-
-  std::vector<Vec2> waypoints = line;
+  std::vector<Vec2> waypoints = Trace(wheelbase);
   for (Vec2& point : waypoints) point = GetObject().ToWorld(point);
   trainPath->SetWaypoints(std::move(waypoints));
 
+  std::vector<Vec2> line = Trace(0);
   line.insert(line.begin(), line.front() - Vec2{RunIn, 0});
   line.push_back(line.back() + Vec2{runOut, 0});
   collider->SetPoints(line);

@@ -22,10 +22,11 @@ class GroundLine : public Component {
   float HeightAt(float x) const;
 
  private:
-  /// The line in short straight pieces, from the first point to the last.
-  std::vector<Vec2> Trace() const;
+  /// In short straight pieces, the way of the middle of a beam `span` long whose two ends slide along the land.
+  std::vector<Vec2> Trace(float span) const;
 
   std::vector<Vec2> points;  // from the train's start to the end of its path
+  float wheelbase = 5;       // units; the path keeps both ends of it on the rails
   float runOut = 10100;      // units of flat land beyond the end, for a chase that outlasts the path
   Ref<GroundStrip> strip;
   Ref<EdgeCollider> collider;

@@ -5,6 +5,8 @@
 #include "game/core/canvases/ui_controller.h"
 #include "game/core/global_events.h"
 #include "game/core/sound/sounds.h"
+#include "game/offers/interstitial_manager.h"
+#include "game/offers/rate_us.h"
 
 namespace cinder {
 
@@ -17,12 +19,14 @@ void BattleState::Enter() {
     GameLogger::LogError("Не назначен ChapterManager или CameraController");
   }
   GlobalEvents::RaiseBattleMenuOpened();
-  TryStartTutorialSequence();
+  if (!RateUs::Instance->TryShowIfPending([this] { TryStartTutorialSequence(); })) TryStartTutorialSequence();
   AudioControllerExtensions::SwitchMusic(MusicTrackType::Lobby);
 }
 
 void BattleState::Exit() { GlobalEvents::RaiseBattleMenuClosed(); }
 
-void BattleState::TryStartTutorialSequence() { _tutorial.TryShowTutorialChapter2Unlock(); }
+void BattleState::TryStartTutorialSequence() {
+  InterstitialManager::Instance->TryShow([this] { _tutorial.TryShowTutorialChapter2Unlock(); });
+}
 
 }  // namespace cinder

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Seconds ChapterHintDuration = 3;
 constexpr Vec2 TabHandOffset{25, 140};
+constexpr Vec2 AboveTheHand{0, 330};
 
 bool IsComplete(TrainingStage stage) { return TutorialManager::Instance->IsStageComplete(stage); }
 
@@ -45,22 +46,23 @@ void LobbyTutorial::TryShowTutorialOpenEquipMenu() {
     TutorialManager::Instance->ResetStage(TrainingStage::TapItemToUpgrade);
   }
   if (IsComplete(TrainingStage::OpenEquipMenu) || RaidManager::Instance->IsSavedRaid()) return;
-  PointAtTab(TrainingStage::OpenEquipMenu, _menu->EquipButtonTransform(), _menu->OnEquipClicked, PopupPosition::Bottom);
+  PointAtTab(TrainingStage::OpenEquipMenu, _menu->EquipButtonTransform(), _menu->OnEquipClicked,
+             {.popupPosition = PopupPosition::Bottom, .popupOffset = AboveTheHand});
 }
 
 void LobbyTutorial::TryShowTutorialReadyForBattle2() {
   if (IsComplete(TrainingStage::ReadyForBattle2) || !GameStateMachine::Instance->IsInState(GameStateId::EquipState))
     return;
   PointAtTab(TrainingStage::ReadyForBattle2, _menu->BattleButtonTransform(), _menu->OnBattleClicked,
-             PopupPosition::Center);
+             {.popupPosition = PopupPosition::Center});
 }
 
-void LobbyTutorial::PointAtTab(TrainingStage stage, Object& tab, Signal<>& onPressed, PopupPosition position) {
-  const auto overlay = TutorialManager::Instance->ShowStage(stage, {.highlightTargets = {tab},
-                                                                    .maskMode = MaskMode::HolePunch,
-                                                                    .handMode = HandMode::Point,
-                                                                    .handOffset = TabHandOffset,
-                                                                    .popupPosition = position});
+void LobbyTutorial::PointAtTab(TrainingStage stage, Object& tab, Signal<>& onPressed, StageDisplay placement) {
+  placement.highlightTargets = {tab};
+  placement.maskMode = MaskMode::HolePunch;
+  placement.handMode = HandMode::Point;
+  placement.handOffset = TabHandOffset;
+  const auto overlay = TutorialManager::Instance->ShowStage(stage, placement);
   onPressed.Subscribe(overlay, [overlay] { overlay->CloseExternally(); });
 }
 

@@ -19,8 +19,8 @@ class LobbyTutorial : public Trackable {
  private:
   void TryShowTutorialOpenEquipMenu();
   void TryShowTutorialReadyForBattle2();
-  /// The hint stays until the tab is pressed.
-  static void PointAtTab(TrainingStage stage, Object& tab, Signal<>& onPressed, PopupPosition position);
+  /// The hint stays until the tab is pressed. `placement` says where its text goes.
+  static void PointAtTab(TrainingStage stage, Object& tab, Signal<>& onPressed, StageDisplay placement);
 
   Ref<MenuButtonHandler> _menu;
 };

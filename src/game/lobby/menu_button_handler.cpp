@@ -10,6 +10,8 @@
 #include "game/core/wallet/currencies_controller.h"
 #include "game/core/widgets/notification_badge.h"
 #include "game/items/progression/equipment_progression_system.h"
+#include "game/offers/offer_manager.h"
+#include "game/offers/vip_status_service.h"
 
 namespace cinder {
 namespace {
@@ -30,6 +32,7 @@ void MenuButtonHandler::Describe(Fields& fields) {
   fields.Required("startRaidButton", startRaidButton);
   fields.Required("startRaidCostText", startRaidCostText);
   fields("energyCost", energyCost);
+  fields.Required("vipButton", vipButton);
   fields.Required("_progression", _progression);
 }
 
@@ -37,6 +40,7 @@ void MenuButtonHandler::Initialize(GameStateMachine& stateMachine) {
   _stateMachine = stateMachine;
   BindTabs();
   BindStartButton();
+  BindVipButton();
   BindBadges();
 }
 
@@ -109,6 +113,15 @@ void MenuButtonHandler::TryStartRaid() {
   }
   _stateMachine->SwitchState(GameStateId::RaidState);
   UiSound::Play(SoundEffectType::PurchaseEnergySound);
+}
+
+void MenuButtonHandler::BindVipButton() {
+  vipButton->GetObject().SetActive(!VipStatusService::Instance->IsVip());
+  VipStatusService::Instance->OnPurchased.Subscribe(this, [this] { vipButton->GetObject().SetActive(false); });
+  vipButton->OnClick.Subscribe(this, [] {
+    UiSound::Click();
+    OfferManager::Instance->ShowOffer(PopupsName::OfferVip);
+  });
 }
 
 void MenuButtonHandler::BindBadges() {

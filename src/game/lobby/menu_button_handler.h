@@ -33,6 +33,8 @@ class MenuButtonHandler : public Component {
   void OnClickStartRaid();
   void TryStartRaid();
 
+  void BindVipButton();
+
   void BindBadges();
   void CheckUpgradeAvailability();
   bool IsEquipmentOpen() const { return _stateMachine->IsInState(GameStateId::EquipState); }
@@ -46,6 +48,7 @@ class MenuButtonHandler : public Component {
   Ref<Button> startRaidButton;
   Ref<Label> startRaidCostText;
   int energyCost = 5;
+  Ref<Button> vipButton;
   EquipmentProgressionSystem* _progression = nullptr;
 
   Ref<GameStateMachine> _stateMachine;

@@ -25,7 +25,7 @@ class Chapters : public EngineTest {
   void Open(std::string_view record = {}) {
     Launch();
     Make(R"({"SaveController": {}})").Get<SaveController>()->Initialize();
-    AudioController::Init(&Content::Load<AudioSettings>("core/sound/clips"));
+    Object::Create("Audio").Add<AudioController>().Init(&Content::Load<AudioSettings>("core/sound/clips"));
     if (!record.empty()) SaveController::Instance->SaveData(ChapterManager::SaveKey, ParseJson(record));
     manager = Make(R"({
       "extends": "chapters/map/chapter_manager",

@@ -3,13 +3,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/enemies/bosses/boss_enemy.h"
 #include "game/core/global_events.h"
+#include "game/core/popups/ui_factory.h"
 #include "game/items/raid_context.h"
 #include "game/levels/ground_line.h"
 #include "game/levels/level_controller.h"
 #include "game/levels/level_loader.h"
 #include "game/levels/victory_trigger.h"
 #include "game/train/train_player.h"
-#include "support/driven_test.h"
+#include "support/fight_test.h"
 
 namespace cinder {
 namespace {
@@ -18,11 +19,17 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 /// Short levels in the real landscape, and the real train.
-class Levels : public EngineTest {
+class Levels : public FightTest {
  protected:
   enum Index { Hill, Night, DriveIn, Siege, Chase };
 
   Levels() {
+    SetStage();
+    // A boss opens its health bar.
+    Make(
+        R"({"Canvas": {}, "UIFactory": {"canvasParents": {"DEFAULT": ".", "INTERACT": "."}, "_uiPrefabs": "app/popups/templates"}})")
+        .Get<UIFactory>()
+        ->Initialize();
     Define(R"({
       "hill": {"extends": "levels/landscapes/meadow", "params": {
         "ground": [[0, 0], [2, 0], [12, 1], [24, 1]],
@@ -44,8 +51,7 @@ class Levels : public EngineTest {
         {"chapterName": "Empty"}
       ]}
     })");
-    train = Make("train/player/train").Get<TrainPlayer>();
-    train->Initialize();
+    train = Train();
     loader = MakeLoader("test/chapters");
     GlobalEvents::OnLevelVictory.Subscribe(listener, [this] { ++victories; });
     LevelController::OnMissionStart.Subscribe(listener, [this](std::string_view text) { banners.emplace_back(text); });
@@ -138,7 +144,7 @@ TEST_F(Levels, NightComesAndGoesWithItsLevelAndTheHeadlightFollowsTheTrain) {
   EXPECT_TRUE(shade.IsDrawn());
   const Vec2 lamp = shade.GetVector("_LightOrigin");
   EXPECT_GT(lamp.x, TrainAt().x + 3);
-  EXPECT_NEAR(AngleOf(shade.GetVector("_LightDirection")), 9, 1.5F);
+  EXPECT_NEAR(AngleOf(shade.GetVector("_LightDirection")), 7, 1.5F) << "up the hill";
 
   loader->UnloadCurrentLevel();
   EXPECT_FALSE(shade.IsDrawn());

@@ -1,0 +1,236 @@
+#include "bot/bot.h"
+#include "engine/ui/label.h"
+#include "game/chapters/chapter_manager.h"
+#include "game/chapters/chest_manager.h"
+#include "game/core/wallet/currencies_controller.h"
+#include "game/core/widgets/notification_badge.h"
+#include "game/items/progression/equipment_progression_system.h"
+#include "game/offers/vip_status_service.h"
+#include "support/play_test.h"
+
+namespace cinder {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto StartRaid = "MenuButtonHandler.startRaidButton";
+constexpr auto BattleTab = "MenuButtonHandler.battleButton";
+constexpr auto EquipTab = "MenuButtonHandler.equipButton";
+constexpr auto ShopTab = "MenuButtonHandler.shopButton";
+constexpr auto NextChapter = "ChapterPreviewUI.nextButton";
+constexpr auto Chest = "ChestUI.button";
+
+/// A player who has had every lesson.
+class Lobby : public PlayTest {
+ protected:
+  Lobby() {
+    PutInSave("TutorialProgress", "7405567");
+    PutInSave("Ads.NoInterstitial", "true");
+  }
+
+  /// The first chapter has five levels.
+  void StartHavingWon(int levels, int replays = 5) {
+    constexpr auto Record = R"({{"lastReplayResetDateTicks": {}, "chapterStates": [
+        {{"chapterNumber": 1, "isUnlocked": true, "bestProgress": {}, "replayTimesLeft": {}}}]}})";
+    PutInSave("ChapterSaveData", fmt::format(Record, options.now.Date().Ticks(), levels, replays));
+    Start();
+  }
+
+  void FinishRaid() {
+    Bot bot(*player, PlayStyle::Careless);
+    ASSERT_NE(bot.PlayRaid().end, RaidEnd::Stuck);
+    ASSERT_TRUE(bot.Await([](const Look& look) { return look.CanUse(NextChapter); }));
+  }
+
+  int Balance(const std::string& currency) const { return See().wallet->at(currency); }
+  static void SetBalance(CurrencyType type, int amount) { CurrenciesController::Instance->SetAmount(type, amount); }
+  static EquipmentProgressionSystem& Equipment() {
+    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
+  }
+  static Object& Named(std::string_view path) { return *ChapterManager::Instance->GetObject().Parent()->Find(path); }
+  static bool HasBadge(std::string_view tab) { return Named(tab).Get<NotificationBadge>()->IsShown(); }
+
+  std::vector<bool> UsableChests() const {
+    std::vector<bool> usable;
+    for (const Look::Control& control : See().controls) {
+      if (control.name == Chest) usable.push_back(control.usable);
+    }
+    return usable;
+  }
+  void TapWhereItIs(std::string_view control) { player->Tap(CentreOf(See().FindControl(control)->rect)); }
+};
+
+TEST_F(Lobby, ARaidCostsEnergyAndWaitsForItToComeBack) {
+  StartHavingWon(0);
+  SetBalance(CurrencyType::Energy, 5);
+  Use(StartRaid);
+  EXPECT_EQ(Balance("Energy"), 0);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5) << "only a completed chapter counts replays";
+  FinishRaid();
+
+  const auto& cost = *Named("Raid Cost/Amount").Get<Label>();
+  SetBalance(CurrencyType::Energy, 4);
+  EXPECT_FALSE(See().CanUse(StartRaid));
+  EXPECT_EQ(cost.GetColor(), Color::Red);
+  player->MoveClock(TimeSpan::FromHours(4));
+  EXPECT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 3));
+  EXPECT_EQ(cost.GetColor(), Color::White);
+}
+
+TEST_F(Lobby, TooFewEquippedItemsAreRefusedAndCostNothing) {
+  StartHavingWon(5);
+  Equipment().UnequipItem(*Equipment().GetItemAtSlot(0));
+  const int energy = Balance("Energy");
+  Use(StartRaid);
+  EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Please equip all slots before starting the raid"); }, 1));
+  EXPECT_TRUE(HasBadge("Equip Tab"));
+  EXPECT_EQ(See().state, "BattleState");
+  EXPECT_EQ(Balance("Energy"), energy);
+  EXPECT_TRUE(See().Shows("Times Left: 5"));
+}
+
+TEST_F(Lobby, TheLastReplayIsUsedUpAndTheyAreBackAtMidnight) {
+  StartHavingWon(5, 1);
+  Use(StartRaid);
+  FinishRaid();
+  EXPECT_TRUE(See().Shows("Times Left: 0"));
+  EXPECT_FALSE(See().CanUse(StartRaid));
+
+  player->MoveClock(TimeSpan::FromDays(1));
+  EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Times Left: 5") && look.CanUse(StartRaid); }, 3));
+}
+
+TEST_F(Lobby, NoRaidStartsAndNoChestOpensWhileTheMarkerTravels) {
+  StartHavingWon(5);
+  const int energy = Balance("Energy");
+  Use(NextChapter);
+  TapWhereItIs(StartRaid);
+  TapWhereItIs(Chest);
+  EXPECT_EQ(See().state, "BattleState");
+  EXPECT_THAT(See().popups, testing::IsEmpty());
+  EXPECT_EQ(Balance("Energy"), energy);
+
+  Use(StartRaid);
+  EXPECT_EQ(See().chapter, 2);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5);
+}
+
+TEST_F(Lobby, AChestPaysOnceWhenClaimedAndStaysOpen) {
+  StartHavingWon(4);
+  EXPECT_THAT(UsableChests(), ElementsAre(true, true, false));
+  Use(Chest);
+  ASSERT_TRUE(AwaitPopup("ChestReward", 1));
+  Restart();
+  EXPECT_THAT(UsableChests(), ElementsAre(true, true, false)) << "it was never claimed";
+  EXPECT_EQ(Balance("Coin"), 0);
+
+  Use(Chest);
+  Use("ChestRewardPopup.claimButton");
+  Restart();  // with the rewards still in the air
+  EXPECT_THAT(UsableChests(), ElementsAre(false, true, false));
+  EXPECT_EQ(Balance("Coin"), ChestManager::Instance->GetConfigByNumber(1).chests[0].rewards[0].amount);
+}
+
+TEST_F(Lobby, ANewCycleHasFreshChestsWhoseLevelsFitItsChapters) {
+  PutInSave("ChapterSaveData", R"({"cyclesCompleted": 1, "chapterNumbers": [6, 7, 8, 9, 10], "chapterStates": [
+      {"chapterNumber": 6, "bestProgress": 5}]})");
+  PutInSave("ChestsState", R"([{"chapterNumber": 1, "openedFlags": [true, true, true]}])");
+  Start();
+  EXPECT_THAT(UsableChests(), ElementsAre(true, true, true));
+
+  // They ask for 3, 6 and 8 levels; the chapters have 5, 7 and 8.
+  const auto levels = [](int slot) {
+    const ChestManager& chests = *ChestManager::Instance;
+    return std::vector{chests.GetEffectiveRequiredLevel(slot, 0), chests.GetEffectiveRequiredLevel(slot, 1),
+                       chests.GetEffectiveRequiredLevel(slot, 2)};
+  };
+  EXPECT_THAT(levels(0), ElementsAre(3, 4, 5));
+  EXPECT_THAT(levels(2), ElementsAre(3, 6, 7));
+  EXPECT_THAT(levels(3), ElementsAre(3, 6, 8));
+}
+
+TEST_F(Lobby, ADamagedChestRecordLoadsAsClosedChests) {
+  for (const char* record : {R"({"a": 1})", R"([{"chapterNumber": 1, "openedFlags": [true]}])",
+                             R"([{"chapterNumber": 1}, {"chapterNumber": -7, "openedFlags": [true, true, true]}])",
+                             R"([{"chapterNumber": 1, "openedFlags": [true, true, true, true, true]}])"}) {
+    SCOPED_TRACE(record);
+    Kill();
+    PutInSave("ChestsState", record);
+    StartHavingWon(5);
+    TakeErrors();  // a record of the wrong shape is reported
+    EXPECT_THAT(UsableChests(), ElementsAre(true, true, true));
+  }
+}
+
+TEST_F(Lobby, TheEquipmentBadgeFollowsWhatCanBePaidForExceptOnThatScreen) {
+  StartHavingWon(0);
+  Equipment().AddFragments(ItemType::Cannon, 500);
+  EXPECT_FALSE(HasBadge("Equip Tab"));
+  SetBalance(CurrencyType::Coin, 5000);
+  EXPECT_TRUE(HasBadge("Equip Tab"));
+
+  Use(EquipTab);
+  SetBalance(CurrencyType::Coin, 6000);
+  EXPECT_FALSE(HasBadge("Equip Tab"));
+  Use(BattleTab);
+  EXPECT_TRUE(HasBadge("Equip Tab"));
+  SetBalance(CurrencyType::Coin, 0);
+  EXPECT_FALSE(HasBadge("Equip Tab"));
+}
+
+TEST_F(Lobby, TheVipButtonOpensItsOfferAndGoesOnceThatIsTaken) {
+  constexpr auto Vip = "MenuButtonHandler.vipButton";
+  StartHavingWon(0);
+  Use(Vip);
+  EXPECT_TRUE(See().HasPopup("OfferVip"));
+  VipStatusService::Instance->Purchase();
+  EXPECT_EQ(See().FindControl(Vip), nullptr);
+  Restart();
+  EXPECT_EQ(See().FindControl(Vip), nullptr);
+}
+
+TEST_F(Lobby, SwitchingTabsAThousandTimesLeavesNothingBehind) {
+  StartHavingWon(5);
+  const auto goRound = [&] {
+    for (const char* tab : {EquipTab, ShopTab, BattleTab, BattleTab})
+      ASSERT_TRUE(Bot(*player, PlayStyle::Careless).Use(tab));
+  };
+  const auto census = [&] {
+    player->Wait(1);
+    return std::pair{Scene::Get().ObjectCount(), SignalBase::LivingSubscriptions()};
+  };
+  goRound();
+  const auto before = census();
+  for (int round = 0; round < 250; ++round) goRound();
+  EXPECT_EQ(census(), before);
+}
+
+TEST_F(Lobby, TheHintsLeadFromTheFirstChaptersEndThroughAnUpgradeToARaidInTheSecond) {
+  PutInSave("TutorialProgress", "0");
+  Start();
+  Bot bot(*player, PlayStyle::Careful);
+  ASSERT_EQ(bot.PlayRaid().end, RaidEnd::Won);
+  ASSERT_TRUE(bot.Await([](const Look& look) { return look.chapter == 2; }, 10));
+
+  // Quitting under the hint must not send the marker on to a locked chapter.
+  ASSERT_TRUE(See().HasPopup("YourTutorialPopup"));
+  Restart();
+  Use(EquipTab);
+  EXPECT_EQ(See().chapter, 2);
+  player->Wait(1);
+  const Look equipment = See();
+  const auto card = std::ranges::find(equipment.controls, true, &Look::Control::usable);
+  ASSERT_NE(card, equipment.controls.end());
+  player->Tap(CentreOf(card->rect));
+  Use("ItemDetailsPopup.upgradeButton");
+  Use("ItemDetailsPopup.closeButton");
+  EXPECT_EQ(Equipment().GetItemProgress(ItemType::MachineGun)->UpgradeLevel(), 2);
+
+  Use(BattleTab);
+  Use(StartRaid);
+  EXPECT_EQ(See().state, "RaidState");
+  EXPECT_EQ(See().chapter, 2);
+}
+
+}  // namespace
+}  // namespace cinder
