@@ -18,6 +18,7 @@
 #include "game/raid/register.h"
 #include "game/rewards/register.h"
 #include "game/settings/register.h"
+#include "game/shop/register.h"
 #include "game/train/register.h"
 #include "game/tutorial/register.h"
 #include "game/vitals/register.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSettings(types);
   RegisterChapters(types);
   RegisterRaid(types);
+  RegisterShop(types);
   RegisterLobby(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController, CheatMenu, ScreenshotTool>();
 }

@@ -15,6 +15,9 @@
 #include "game/offers/rate_us.h"
 #include "game/raid/raid_manager.h"
 #include "game/raid/raid_state.h"
+#include "game/core/canvases/ui_controller.h"
+#include "game/shop/daily/daily_items_manager.h"
+#include "game/shop/shop_state.h"
 #include "game/train/train_player.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -27,6 +30,8 @@ void GameController::Describe(Fields& fields) {
   fields.Required("_tutorialManager", _tutorialManager);
   fields.Required("_itemConfigGroup", _itemConfigGroup);
   fields.Required("_progression", _progression);
+  fields.Required("_dailyItems", _dailyItems);
+  fields.Required("_shopUIPrefab", _shopUIPrefab);
   fields.Required("_cardManager", _cardManager);
   fields.Required("_trainPlayer", _trainPlayer);
   fields.Required("_vignette", _vignette);
@@ -39,6 +44,7 @@ void GameController::Describe(Fields& fields) {
 void GameController::Initialize() {
   if (!ClaimInstance()) return;
   _stateMachine->Initialize();
+  _stateMachine->AddState(GameStateId::ShopState, std::make_unique<ShopState>(*UIController::Instance, *_shopUIPrefab));
   _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
   StartSystems();
   _stateMachine->AddState(GameStateId::BattleState, std::make_unique<BattleState>(*_menuButtonHandler));
@@ -54,6 +60,7 @@ void GameController::StartSystems() {
   _tutorialManager->Initialize();
   _itemConfigGroup->Initialize();
   _progression->Initialize();
+  _dailyItems->Initialize();
   _cardManager->Initialize();
   _trainPlayer->Initialize();
   _vignette->Watch(_trainPlayer->OnDamaged, _trainPlayer->OnHealed);

@@ -6,6 +6,7 @@ namespace cinder {
 
 class CardManager;
 class CheatMenu;
+class DailyItemsManager;
 class EquipmentProgressionSystem;
 class ChapterManager;
 class GameStateMachine;
@@ -13,6 +14,7 @@ class MenuButtonHandler;
 class InventorySystem;
 class ItemConfigGroup;
 class RaidManager;
+class Template;
 class TrainPlayer;
 class RateUs;
 class TutorialManager;
@@ -35,6 +37,8 @@ class GameController : public Component, public SingleInstance<GameController> {
   Ref<TutorialManager> _tutorialManager;
   ItemConfigGroup* _itemConfigGroup = nullptr;
   EquipmentProgressionSystem* _progression = nullptr;
+  Ref<DailyItemsManager> _dailyItems;
+  const Template* _shopUIPrefab = nullptr;
   Ref<CardManager> _cardManager;
   Ref<TrainPlayer> _trainPlayer;
   Ref<VignetteController> _vignette;

@@ -45,12 +45,20 @@ void ClaimPopup::ShowRewards(Rewards rewards) {
   for (const auto& reward : _rewards) reward->SpawnUI(*rewardContainer, *fragmentItemPrefab);
 }
 
+void ClaimPopup::OweRewards(int multiplier) {
+  if (!_payments.empty()) return;
+  for (const auto& reward : _rewards) {
+    _payments.push_back(RewardFlySpawner::Instance->Owe([reward, multiplier] { reward->Distribute(multiplier); }));
+  }
+}
+
 void ClaimPopup::Claim(int multiplier, std::function<void()> onClaimed) {
   claimButton->SetInteractable(false);
   grid->SetEnabled(false);  // the other tiles keep their places
   RewardFlySpawner& spawner = *RewardFlySpawner::Instance;
   std::vector<Debt> debts;
-  for (const auto& reward : _rewards) debts.push_back({reward, spawner.Owe([reward, multiplier] { reward->Distribute(multiplier); })});
+  OweRewards(multiplier);
+  for (size_t i = 0; i < _rewards.size(); ++i) debts.push_back({_rewards[i], _payments[i]});
   HandleSequence(spawner, std::move(debts), [self = Ref<Popup>(this), onClaimed = std::move(onClaimed)] {
     onClaimed();
     if (self) self->DestroyPopup();
@@ -61,6 +69,11 @@ void ChestRewardPopup::Initialize(Rewards rewards, std::function<void()> onClaim
   _onClaim = std::move(onClaim);
   ShowRewards(std::move(rewards));
   claimButton->OnClick.Subscribe(this, &ChestRewardPopup::OnClaimClicked);
+}
+
+void ChestRewardPopup::InitializePaidFor(Rewards rewards) {
+  Initialize(std::move(rewards));
+  OweRewards(1);
 }
 
 void ChestRewardPopup::Activate() {

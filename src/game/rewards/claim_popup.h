@@ -16,7 +16,9 @@ class ClaimPopup : public Popup {
 
  protected:
   void ShowRewards(Rewards rewards);
-  /// From here on the rewards are the player's, whatever becomes of the popup. It closes after `onClaimed`.
+  /// From here on the rewards are the player's, whatever becomes of the popup. Only the first call counts.
+  void OweRewards(int multiplier);
+  /// Owes the rewards and sends them flying. The popup closes after `onClaimed`.
   void Claim(int multiplier, std::function<void()> onClaimed);
 
   Ref<Object> rewardContainer;
@@ -27,6 +29,7 @@ class ClaimPopup : public Popup {
   Ref<GridLayout> grid;
 
   Rewards _rewards;
+  std::vector<std::function<void()>> _payments;  // one for each reward, once they are owed
 };
 
 /// What a chest or a pack holds. Claiming is the only way out.
@@ -34,6 +37,8 @@ class ChestRewardPopup : public ClaimPopup {
  public:
   /// `onClaim` runs exactly once, and like the rewards before any save that follows a loss of focus.
   void Initialize(Rewards rewards, std::function<void()> onClaim = {});
+  /// For rewards whose price is already paid: they are the player's even if the game closes before the claim.
+  void InitializePaidFor(Rewards rewards);
   void Activate() override;
 
  private:

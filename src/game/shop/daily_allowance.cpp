@@ -1,0 +1,27 @@
+#include "game/shop/daily_allowance.h"
+
+#include "engine/time/time.h"
+#include "game/core/save/save_controller.h"
+#include "game/core/timers/day_rollover.h"
+
+namespace cinder {
+
+bool IsFromAnotherDay(DateTime stamp) {
+  constexpr TimeSpan FurthestAhead = TimeSpan::FromDays(730);
+  return DailyReset::IsDue(stamp) || stamp - Time::UtcNow() > FurthestAhead;
+}
+
+DailyAllowance DailyAllowance::Full(int perDay) { return {perDay, DailyReset::Today()}; }
+
+DailyAllowance DailyAllowance::Load(std::string_view key, int perDay) {
+  DailyAllowance allowance = SaveController::Instance->LoadData(key, Full(perDay));
+  allowance.remainingAd = std::clamp(allowance.remainingAd, 0, std::max(perDay, 0));
+  return allowance;
+}
+
+void DailyAllowance::Describe(Fields& fields) {
+  fields("remainingAd", remainingAd);
+  fields("lastResetTicks", lastResetTicks);
+}
+
+}  // namespace cinder

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterShop(TypeRegistry& types);
+
+}  // namespace cinder
