@@ -23,6 +23,14 @@ std::string Grouped(int amount) {
 
 }  // namespace
 
+void ListBundleRewards(Label& tickets, Label& coins, Label& diamonds, Label& chests) {
+  const FullNoAdsOfferService& bundle = *FullNoAdsOfferService::Instance;
+  tickets.SetText(fmt::format("+ {} SKIP RV", Grouped(bundle.ADTicketReward())));
+  coins.SetText(fmt::format("+ {} GOLD COINS", Grouped(bundle.CoinReward())));
+  diamonds.SetText(fmt::format("+ {} DIAMONDS", Grouped(bundle.PremiumReward())));
+  chests.SetText(fmt::format("+ {}x MEGA CHEST", Grouped(bundle.MegaChestReward())));
+}
+
 void OfferPopup::Describe(Fields& fields) {
   Popup::Describe(fields);
   fields.Required("acceptButton", acceptButton);
@@ -31,7 +39,9 @@ void OfferPopup::Describe(Fields& fields) {
 
 void OfferPopup::OnEnable() {
   noThanksButton->GetObject().SetActive(false);
-  After(WhileEnabled(), OfferManager::NoThanksDelay, [this] { noThanksButton->GetObject().SetActive(true); }, Clock::Unscaled);
+  After(
+      WhileEnabled(), OfferManager::NoThanksDelay, [this] { noThanksButton->GetObject().SetActive(true); },
+      Clock::Unscaled);
 }
 
 void OfferPopup::Initialize() {
@@ -93,15 +103,14 @@ void OfferFullNoAdsPopup::Initialize() {
   bundle.ResetTimerOnFirstPopup();
   UpdateCountdown();
   GlobalTimerTick::Instance->RegisterTimer(this, [this] { UpdateCountdown(); });
-  adTicketRewardText->SetText(fmt::format("+ {} SKIP RV", Grouped(bundle.ADTicketReward())));
-  coinRewardText->SetText(fmt::format("+ {} GOLD COINS", Grouped(bundle.CoinReward())));
-  premiumRewardText->SetText(fmt::format("+ {} DIAMONDS", Grouped(bundle.PremiumReward())));
-  megaChestRewardText->SetText(fmt::format("+ {}x MEGA CHEST", Grouped(bundle.MegaChestReward())));
+  ListBundleRewards(*adTicketRewardText, *coinRewardText, *premiumRewardText, *megaChestRewardText);
 }
 
 void OfferFullNoAdsPopup::Accept() { FullNoAdsOfferService::Instance->TryPurchase(); }
 
-void OfferFullNoAdsPopup::UpdateCountdown() const { timerText->SetText(FullNoAdsOfferService::Instance->CountdownText()); }
+void OfferFullNoAdsPopup::UpdateCountdown() const {
+  timerText->SetText(FullNoAdsOfferService::Instance->CountdownText());
+}
 
 void OfferVipPopup::Describe(Fields& fields) {
   OfferPopup::Describe(fields);

@@ -6,6 +6,9 @@ namespace cinder {
 
 class Label;
 
+/// Writes what the full no-ads bundle holds, for its popup and for its card in the shop.
+void ListBundleRewards(Label& tickets, Label& coins, Label& diamonds, Label& chests);
+
 /// What the four offers share. One button accepts; the other, which turns the offer down, appears a little later each
 /// time the popup is shown. The popup closes by itself when what it offers is granted, by whomever.
 class OfferPopup : public Popup {

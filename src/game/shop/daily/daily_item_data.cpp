@@ -31,7 +31,7 @@ DailyItemData DrawOffer(const ItemProgress& item, int index) {
   const int amount = Random::Game().Pick(tariff.amounts);
   const bool forCoins = Random::Game().Chance(0.5F);
   return {.id = fmt::format("{}_{}", item.Type(), index),
-          .category = ItemCategory::Fragment,
+          .category = DailyItemCategory::Fragment,
           .itemType = item.Type(),
           .amount = amount,
           .currency = forCoins ? CurrencyType::Coin : CurrencyType::Premium,
@@ -59,8 +59,8 @@ bool DailyItemData::AreSound(const std::vector<DailyItemData>& offers, const Equ
   const auto isSound = [&](const DailyItemData& offer) {
     if (offer.amount <= 0 || offer.amount > LargestSoundAmount) return false;
     if (std::ranges::count(offers, offer.id, &DailyItemData::id) != 1) return false;
-    if (&offer == &offers.front()) return offer.category == ItemCategory::SpecialFree;
-    return offer.category == ItemCategory::Fragment && equipment.GetItemProgress(offer.itemType) != nullptr &&
+    if (&offer == &offers.front()) return offer.category == DailyItemCategory::SpecialFree;
+    return offer.category == DailyItemCategory::Fragment && equipment.GetItemProgress(offer.itemType) != nullptr &&
            offer.price > 0 && (offer.currency == CurrencyType::Coin || offer.currency == CurrencyType::Premium);
   };
   return !offers.empty() && offers.size() <= FragmentOffers + 1 && std::ranges::all_of(offers, isSound);

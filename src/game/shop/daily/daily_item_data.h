@@ -11,7 +11,7 @@ namespace cinder {
 class EquipmentProgressionSystem;
 class Fields;
 
-NAMED_ENUM(ItemCategory, SpecialFree, Fragment);
+NAMED_ENUM(DailyItemCategory, SpecialFree, Fragment);
 
 /// One of the day's offers, as it is shown and saved: the special's diamonds, or fragments of an item.
 struct DailyItemData {
@@ -28,7 +28,7 @@ struct DailyItemData {
   bool HasAdClaims() const { return adWatchCount < MaxAdCount; }
 
   std::string id;
-  ItemCategory category = ItemCategory::SpecialFree;
+  DailyItemCategory category = DailyItemCategory::SpecialFree;
   ItemType itemType{};
   int amount = 0;
   CurrencyType currency = CurrencyType::Premium;  // of the price; for the special, of the gift

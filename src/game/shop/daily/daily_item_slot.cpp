@@ -33,7 +33,7 @@ void DailyItemSlot::OnCreate() { actionButton->OnClick.Subscribe(this, &DailyIte
 
 void DailyItemSlot::Setup(const DailyItemData& data) {
   _data = data;
-  const bool special = _data.category == ItemCategory::SpecialFree;
+  const bool special = _data.category == DailyItemCategory::SpecialFree;
   currencyIcon->GetObject().SetActive(!special);
   adIcon->SetActive(special && !_data.freeAvailable && _data.HasAdClaims());
   freeBadge->SetActive(special && _data.freeAvailable);
@@ -46,7 +46,8 @@ void DailyItemSlot::Setup(const DailyItemData& data) {
 
 void DailyItemSlot::ShowSpecial() {
   priceText->SetText("CLAIM");
-  amountText->SetText(_data.freeAvailable ? "" : fmt::format("Ads left: {}", DailyItemData::MaxAdCount - _data.adWatchCount));
+  amountText->SetText(
+      _data.freeAvailable ? "" : fmt::format("Ads left: {}", DailyItemData::MaxAdCount - _data.adWatchCount));
   SetSoldOut(!_data.freeAvailable && !_data.HasAdClaims());
 }
 
@@ -71,8 +72,9 @@ void DailyItemSlot::SetSoldOut(bool soldOut) {
 
 void DailyItemSlot::HandleClick() {
   DailyItemsManager& manager = *DailyItemsManager::Instance;
-  if (_data.category == ItemCategory::Fragment) {
-    const SoundEffectType sound = _data.currency == CurrencyType::Coin ? SoundEffectType::PurchaseCoinsSound : SoundEffectType::PurchasePremiumSound;
+  if (_data.category == DailyItemCategory::Fragment) {
+    const SoundEffectType sound = _data.currency == CurrencyType::Coin ? SoundEffectType::PurchaseCoinsSound
+                                                                       : SoundEffectType::PurchasePremiumSound;
     Deliver(manager.PurchaseFragment(_data.id), FlyTargetId::Fragments, sound);
   } else if (!_data.freeAvailable && _data.HasAdClaims()) {
     TryClaimViaAd();
@@ -83,7 +85,8 @@ void DailyItemSlot::HandleClick() {
 
 void DailyItemSlot::TryClaimViaAd() {
   const auto claim = [this] {
-    Deliver(DailyItemsManager::Instance->ClaimSpecialAdReward(), FlyTargetId::Premium, SoundEffectType::PurchasePremiumSound);
+    Deliver(DailyItemsManager::Instance->ClaimSpecialAdReward(), FlyTargetId::Premium,
+            SoundEffectType::PurchasePremiumSound);
   };
   PayWithAdvert(this, "daily_special_claim", {actionButton}, claim, UiSound::Error);
 }

@@ -47,10 +47,12 @@ std::shared_ptr<IReward> DailyItemsManager::ClaimSpecialAdReward() {
 
 std::shared_ptr<IReward> DailyItemsManager::PurchaseFragment(std::string_view id) {
   const auto offer = std::ranges::find(_state.items, id, &DailyItemData::id);
-  if (offer == _state.items.end() || offer->category != ItemCategory::Fragment || offer->isPurchased) return nullptr;
+  if (offer == _state.items.end() || offer->category != DailyItemCategory::Fragment || offer->isPurchased)
+    return nullptr;
   if (!CurrenciesController::Instance->Subtract(offer->currency, offer->price)) return nullptr;
   offer->isPurchased = true;
-  auto reward = std::make_shared<FragmentReward>(_equipment->GetItemProgress(offer->itemType), offer->amount, *_equipment);
+  auto reward =
+      std::make_shared<FragmentReward>(_equipment->GetItemProgress(offer->itemType), offer->amount, *_equipment);
   Commit();
   return reward;
 }
@@ -64,13 +66,16 @@ bool DailyItemsManager::RefreshSectionByAd() {
 }
 
 void DailyItemsManager::FullRefresh() {
-  _state = {.lastRefreshTicks = DailyReset::Today(), .lastSectionDateTicks = Time::UtcNow(), .items = {DailyItemData::Special()}};
+  _state = {.lastRefreshTicks = DailyReset::Today(),
+            .lastSectionDateTicks = Time::UtcNow(),
+            .items = {DailyItemData::Special()}};
   RedrawFragments();
 }
 
 bool DailyItemsManager::LoadState() {
   _state = SaveController::Instance->LoadData<DailyItemsSaveData>(SaveKey_State);
-  const bool expired = IsFromAnotherDay(LastRefreshTime()) || Time::UtcNow() - LastRefreshTime() >= TimeSpan::FromDays(1);
+  const bool expired =
+      IsFromAnotherDay(LastRefreshTime()) || Time::UtcNow() - LastRefreshTime() >= TimeSpan::FromDays(1);
   if (expired || !DailyItemData::AreSound(_state.items, *_equipment)) return false;
   _state.sectionCount = std::clamp(_state.sectionCount, 0, MaxDailySectionRefreshes);
   int& adClaims = _state.items.front().adWatchCount;
