@@ -4,16 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/core/widgets/gray_scale_toggle.h"
+#include "game/core/widgets/rich_text.h"
 
 namespace cinder {
-namespace {
-
-std::string HexCode(Color color) {
-  const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-  return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
-
-}  // namespace
 
 void CardUI::Describe(Fields& fields) {
   fields.Required("cardIconDisplay", cardIconDisplay);
@@ -36,7 +29,7 @@ void CardUI::Setup(const CardConfig& card, bool activateButton, bool ignoreRarit
 
 void CardUI::SetLocked(int requiredLevel, std::string_view baseDescription, Color lockedColor) {
   if (actionButton) actionButton->SetInteractable(false);
-  descriptionText->SetText(fmt::format("<color=#{}>Lv.{}</color> {}", HexCode(lockedColor), requiredLevel, baseDescription));
+  descriptionText->SetText(fmt::format("{} {}", Colored(fmt::format("Lv.{}", requiredLevel), lockedColor), baseDescription));
   SetGray(true);
 }
 

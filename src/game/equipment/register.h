@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cinder {
+
+class TypeRegistry;
+
+void RegisterEquipment(TypeRegistry& types);
+
+}  // namespace cinder

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/time/tween.h"
+
+namespace cinder {
+
+class CardIconLibrary;
+class GrayScaleToggle;
+class Image;
+class ItemConfigGroup;
+class ItemProgress;
+class Label;
+class Slider;
+struct Sprite;
+
+/// The face of an item's card: its name, picture, shape, level and fragments.
+class UIItemRefs : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void UpdateState(const ItemProgress& item);
+
+ private:
+  void ShowKind(const ItemProgress& item);
+  void ShowLocked(const ItemProgress& item);
+  void ShowProgress(const ItemProgress& item);
+  void ShowBar(int value, int maximum);
+  void ShowArrow(bool shown);
+
+  Ref<Label> itemNameText;
+  Ref<Label> itemLevelText;
+  Ref<Label> itemFragText;
+  Ref<Image> itemIcon;
+  Ref<Image> rarityImage;
+  Ref<Image> shapeIconImage;
+  const CardIconLibrary* cardIconLibrary = nullptr;
+  const ItemConfigGroup* itemConfigGroup = nullptr;
+  Ref<Slider> fragmentsSlider;
+  const Sprite* greenFillSprite = nullptr;
+  const Sprite* yellowFillSprite = nullptr;
+  Ref<Object> arrowIcon;  // rests at its anchor
+  Ref<Object> fragmentIconImage;
+  std::vector<Ref<GrayScaleToggle>> grayToggles;  // on while the item is locked
+
+  Tween _arrowTween;
+};
+
+}  // namespace cinder
