@@ -48,7 +48,7 @@ void EquipmentUI::OnEnable() {
   GlobalEvents::OnEquipMenuOpened.Subscribe(WhileEnabled(), refresh);
   GlobalEvents::OnItemUpgraded.Subscribe(WhileEnabled(), refresh);
   progression->OnAdSlotUnlocked.Subscribe(WhileEnabled(), [this](int /*adIndex*/, bool /*permanent*/) { RefreshUI(); });
-  if (FullNoAdsOfferService* bundle = FullNoAdsOfferService::Instance) bundle->OnGranted.Subscribe(WhileEnabled(), refresh);
+  if (FullNoAdsOfferService* bundle = FullNoAdsOfferService::Instance) bundle->OnPurchased.Subscribe(WhileEnabled(), refresh);
 }
 
 void EquipmentUI::Initialize() {
