@@ -10,11 +10,12 @@
 #include "game/chapters/register.h"
 #include "game/combat/register.h"
 #include "game/core/register.h"
+#include "game/equipment/register.h"
 #include "game/garage/register.h"
 #include "game/items/register.h"
-#include "game/offers/register.h"
 #include "game/levels/register.h"
 #include "game/lobby/register.h"
+#include "game/offers/register.h"
 #include "game/raid/register.h"
 #include "game/rewards/register.h"
 #include "game/settings/register.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterChapters(types);
   RegisterRaid(types);
   RegisterShop(types);
+  RegisterEquipment(types);
   RegisterLobby(types);
   types.Add<FirstSceneLoader, SystemInitializer, GameController, CheatMenu, ScreenshotTool>();
 }

@@ -42,7 +42,8 @@ class Equipment : public PlayTest {
   static std::vector<ItemType> Loadout() {
     std::vector<ItemType> types;
     for (int slot = 0; slot < EquipmentProgressionSystem::TotalSlotsCount; ++slot) {
-      const ItemProgress* item = Content::Load<EquipmentProgressionSystem>("items/equipment/progression").GetItemAtSlot(slot);
+      const ItemProgress* item =
+          Content::Load<EquipmentProgressionSystem>("items/equipment/progression").GetItemAtSlot(slot);
       types.push_back(item != nullptr ? item->Type() : None);
     }
     return types;
@@ -106,7 +107,7 @@ TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItem) {
   Use("AdvertScreen.skipButton");
   player->Wait(5);
   Use("AdSlotUnlockPopup._watchAdButton");
-  ASSERT_TRUE(Await([](const Look& look) { return look.popups.empty() && !look.advert; }));
+  Use("OfferFullNoAdsPopup.noThanksButton");
 
   player->Drag(Card(Pitcher), Slot(7));
   EXPECT_TRUE(See().Shows("Deploy Equip 7/6"));

@@ -7,6 +7,7 @@
 #include "game/core/states/game_state_machine.h"
 #include "game/core/vornhale/initializer.h"
 #include "game/core/widgets/vignette_controller.h"
+#include "game/equipment/equip_state.h"
 #include "game/garage/inventory_system.h"
 #include "game/items/item_config_group.h"
 #include "game/items/progression/equipment_progression_system.h"
@@ -25,6 +26,7 @@ namespace cinder {
 
 void GameController::Describe(Fields& fields) {
   fields.Required("_stateMachine", _stateMachine);
+  fields.Required("_equipmentUIPrefab", _equipmentUIPrefab);
   fields.Required("_cheatMenu", _cheatMenu);
   fields.Required("_rateUs", _rateUs);
   fields.Required("_tutorialManager", _tutorialManager);
@@ -46,6 +48,7 @@ void GameController::Initialize() {
   _stateMachine->Initialize();
   _stateMachine->AddState(GameStateId::ShopState, std::make_unique<ShopState>(*UIController::Instance, *_shopUIPrefab));
   _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
+  _stateMachine->AddState(GameStateId::EquipState, std::make_unique<EquipState>(*_equipmentUIPrefab));
   StartSystems();
   _stateMachine->AddState(GameStateId::BattleState, std::make_unique<BattleState>(*_menuButtonHandler));
   const bool knowsTheGarage = _tutorialManager->IsStageComplete(TrainingStage::MasterOrganization);

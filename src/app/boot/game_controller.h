@@ -32,6 +32,7 @@ class GameController : public Component, public SingleInstance<GameController> {
   void StartSystems();
 
   Ref<GameStateMachine> _stateMachine;
+  const Template* _equipmentUIPrefab = nullptr;
   Ref<CheatMenu> _cheatMenu;
   Ref<RateUs> _rateUs;
   Ref<TutorialManager> _tutorialManager;

@@ -5,10 +5,10 @@
 #include "game/adverts/ads_service.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"
-#include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/full_no_ads_offer_service.h"
+#include "game/offers/offer_manager.h"
 #include "game/offers/vip_status_service.h"
 
 namespace cinder {
@@ -50,14 +50,15 @@ void AdSlotUnlockPopup::OnWatchAdClick() {
     _progression->UnlockAdSlotTemporary(_adIndex);
     DestroyPopup();
   };
-  PayWithAdvert(this, fmt::format("unlock_slot_{}", _adIndex), {_watchAdButton, _offerButton, _closeButton}, unlock,
-                [] { GameLogger::Log("[AdSlotUnlockPopup] Ad not completed or failed. Make button interactable again."); });
+  PayWithAdvert(
+      this, fmt::format("unlock_slot_{}", _adIndex), {_watchAdButton, _offerButton, _closeButton}, unlock,
+      [] { GameLogger::Log("[AdSlotUnlockPopup] Ad not completed or failed. Make button interactable again."); });
 }
 
 void AdSlotUnlockPopup::OnOfferClick() {
   const std::optional<PopupsName> offer = OfferFor(_adIndex);
   if (!offer) return;
-  UIFactory::Instance->CreatePopup(*offer, CanvasParentName::DEFAULT);
+  OfferManager::Instance->ShowOffer(*offer);
   UiSound::Click();
   DestroyPopup();
 }
