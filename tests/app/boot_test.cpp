@@ -17,11 +17,16 @@ TEST_F(Boot, RunsAStepAFrameAndAddsNoWaitOfItsOwn) {
   Launch();
   const FirstSceneLoader& loader = *Scene::Get().FindFirst<FirstSceneLoader>();
   const Object& screen = *loader.GetObject().Find("Loading Screen");
+  EXPECT_TRUE(See().Shows("Connecting to FaceSpace..."));
+  player->Frame();
+  EXPECT_TRUE(See().Shows("Waking up the ad bots..."));
+  ASSERT_TRUE(player->WaitUntil(Kestrune::AdsManager::Ready, 1));
+
   std::vector<std::string> frames;
-  for (; !loader.IsFinished() && frames.size() < 60; player->Frame()) {
+  for (player->Frame(); !loader.IsFinished() && frames.size() < 60; player->Frame()) {
     frames.push_back(fmt::format("{:.2f} {}", screen.GetInChildren<Slider>()->GetValue(), screen.Find("Status")->Get<Label>()->Text()));
   }
-  EXPECT_THAT(frames, ElementsAre("0.00 Connecting to FaceSpace...", "0.20 Scooping up pixel crumbs...",
+  EXPECT_THAT(frames, ElementsAre("0.20 Scooping up pixel crumbs...",
                                   "0.35 Summoning the singleton squad...", "0.46 Tick-tocking save gnomes awake...",
                                   "0.57 Rounding up rebellious modules...", "0.68 Conjuring shiny ad banners...",
                                   "0.78 Polishing UI until it sparkles...", "0.89 Mixing up gameplay stew..."));

@@ -63,11 +63,11 @@ TEST_F(Saving, ASaveableSavesOnceAndOnlyWhileItIsRegisteredAndAlive) {
 }
 
 TEST_F(Saving, ARecordOfTheWrongShapeReadsAsItsDefaultAndLeavesTheOthersAlone) {
-  WriteSave(R"({"CurrenciesData": {"coin": 7, "energy": "full"}, "TimersData": 4, "huge": 1e30, "good": 12})");
+  WriteSave(R"({"CurrenciesData": {"coin": 7, "energy": "full"}, "TimersData": 4, "count": [1], "good": 12})");
   Start();
   EXPECT_EQ(Wallet().GetAmount(CurrencyType::Coin), 0);
   EXPECT_TRUE(Countdowns().HasTimer(DayRollover::TimerId));
-  EXPECT_EQ(Save().LoadData("huge", 3), 3);
+  EXPECT_EQ(Save().LoadData("count", 3), 3);
   EXPECT_EQ(Save().LoadData("good", 0), 12);
   EXPECT_TRUE(Logged("\"CurrenciesData\" has the wrong shape"));
 }
