@@ -178,6 +178,15 @@ TEST_F(Lobby, TheEquipmentBadgeFollowsWhatCanBePaidForExceptOnThatScreen) {
   EXPECT_FALSE(HasBadge("Equip Tab"));
 }
 
+TEST_F(Lobby, TheShopBadgeShowsFreeGoodsExceptInTheShop) {
+  StartHavingWon(0);
+  EXPECT_TRUE(HasBadge("Shop Tab"));
+  Use(ShopTab);
+  EXPECT_FALSE(HasBadge("Shop Tab"));
+  Use(EquipTab);
+  EXPECT_TRUE(HasBadge("Shop Tab"));
+}
+
 TEST_F(Lobby, TheVipButtonOpensItsOfferAndGoesOnceThatIsTaken) {
   constexpr auto Vip = "MenuButtonHandler.vipButton";
   StartHavingWon(0);

@@ -12,6 +12,8 @@
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/offer_manager.h"
 #include "game/offers/vip_status_service.h"
+#include "game/shop/idle_pack_controller.h"
+#include "game/shop/shop_badge.h"
 
 namespace cinder {
 namespace {
@@ -33,6 +35,7 @@ void MenuButtonHandler::Describe(Fields& fields) {
   fields.Required("startRaidCostText", startRaidCostText);
   fields("energyCost", energyCost);
   fields.Required("vipButton", vipButton);
+  fields.Required("idlePack", idlePack);
   fields.Required("_progression", _progression);
 }
 
@@ -41,6 +44,7 @@ void MenuButtonHandler::Initialize(GameStateMachine& stateMachine) {
   BindTabs();
   BindStartButton();
   BindVipButton();
+  idlePack->Initialize();
   BindBadges();
 }
 
@@ -126,6 +130,9 @@ void MenuButtonHandler::BindVipButton() {
 
 void MenuButtonHandler::BindBadges() {
   shopBadge->Hide();
+  GlobalEvents::OnBattleMenuOpened.Subscribe(this, &MenuButtonHandler::UpdateShopBadge);
+  GlobalEvents::OnShopMenuClosed.Subscribe(this, &MenuButtonHandler::UpdateShopBadge);
+
   CheckUpgradeAvailability();
   GlobalEvents::OnEquipMenuClosed.Subscribe(this, &MenuButtonHandler::CheckUpgradeAvailability);
   GlobalEvents::OnFragmentsChanged.Subscribe(this, [this](const ItemProgress& item) {
@@ -135,6 +142,8 @@ void MenuButtonHandler::BindBadges() {
     if (type == CurrencyType::Coin && !IsEquipmentOpen()) CheckUpgradeAvailability();
   });
 }
+
+void MenuButtonHandler::UpdateShopBadge() { shopBadge->SetShown(HasFreeShopClaim()); }
 
 void MenuButtonHandler::CheckUpgradeAvailability() {
   equipBadge->SetShown(std::ranges::any_of(_progression->GetItemsForUI(), CanUpgrade));

@@ -7,6 +7,7 @@ namespace cinder {
 
 class Button;
 class EquipmentProgressionSystem;
+class IdlePackController;
 class Label;
 class NotificationBadge;
 
@@ -36,6 +37,7 @@ class MenuButtonHandler : public Component {
   void BindVipButton();
 
   void BindBadges();
+  void UpdateShopBadge();
   void CheckUpgradeAvailability();
   bool IsEquipmentOpen() const { return _stateMachine->IsInState(GameStateId::EquipState); }
 
@@ -49,6 +51,7 @@ class MenuButtonHandler : public Component {
   Ref<Label> startRaidCostText;
   int energyCost = 5;
   Ref<Button> vipButton;
+  Ref<IdlePackController> idlePack;
   EquipmentProgressionSystem* _progression = nullptr;
 
   Ref<GameStateMachine> _stateMachine;
