@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/cards/views/card_icon_display.h"
+#include "game/core/wallet/currency_sprites_data.h"
 #include "game/core/widgets/gray_scale_toggle.h"
 #include "game/items/item_config_group.h"
 #include "game/items/progression/item_progress.h"
@@ -29,6 +30,7 @@ void UIItemRefs::Describe(Fields& fields) {
   fields.Required("yellowFillSprite", yellowFillSprite);
   fields.Required("arrowIcon", arrowIcon);
   fields.Required("fragmentIconImage", fragmentIconImage);
+  fields.Required("currencySprites", currencySprites);
   fields("grayToggles", grayToggles);
 }
 
@@ -47,6 +49,7 @@ void UIItemRefs::ShowKind(const ItemProgress& item) {
   itemNameText->SetText(config != nullptr ? config->DisplayName() : NameOf(item.Type()));
   if (config != nullptr) itemIcon->SetSprite(config->GetSpriteByLevel(1));
   rarityImage->SetSprite(cardIconLibrary->GetBackgroundByRarity(item.Rarity()));
+  fragmentIconImage->SetSprite(currencySprites->GetFragmentSprite(item.Rarity()));
 
   const ItemShape* shape = item.BaseData() != nullptr ? item.BaseData()->Shape() : nullptr;
   shapeIconImage->SetSprite(shape != nullptr ? shape->ShapeIcon() : nullptr);
@@ -58,7 +61,7 @@ void UIItemRefs::ShowLocked(const ItemProgress& item) {
   itemFragText->SetText(bought ? "?" : fmt::format("Unlock at Ch. {}", item.UnlockChapter()));
   ShowBar(0, 1);
   ShowArrow(false);
-  fragmentIconImage->SetActive(false);
+  fragmentIconImage->GetObject().SetActive(false);
 }
 
 void UIItemRefs::ShowProgress(const ItemProgress& item) {
@@ -84,7 +87,7 @@ void UIItemRefs::ShowBar(int value, int maximum) {
 
 void UIItemRefs::ShowArrow(bool shown) {
   arrowIcon->SetActive(shown);
-  fragmentIconImage->SetActive(!shown);
+  fragmentIconImage->GetObject().SetActive(!shown);
   if (!shown) {
     _arrowTween.Kill();
   } else if (!_arrowTween.IsPlaying()) {

@@ -7,6 +7,7 @@
 namespace cinder {
 
 class CardIconLibrary;
+class CurrencySpritesData;
 class GrayScaleToggle;
 class Image;
 class ItemConfigGroup;
@@ -40,7 +41,8 @@ class UIItemRefs : public Component {
   const Sprite* greenFillSprite = nullptr;
   const Sprite* yellowFillSprite = nullptr;
   Ref<Object> arrowIcon;  // rests at its anchor
-  Ref<Object> fragmentIconImage;
+  Ref<Image> fragmentIconImage;
+  const CurrencySpritesData* currencySprites = nullptr;
   std::vector<Ref<GrayScaleToggle>> grayToggles;  // on while the item is locked
 
   Tween _arrowTween;
