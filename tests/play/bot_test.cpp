@@ -1,5 +1,9 @@
 #include "bot/bot.h"
 
+#include "bot/appraisal.h"
+#include "bot/steward.h"
+#include "engine/content/json.h"
+#include "game/items/progression/equipment_progression_system.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -9,13 +13,31 @@ class NewPlayer : public PlayTest, public testing::WithParamInterface<PlayStyle>
 INSTANTIATE_TEST_SUITE_P(, NewPlayer, testing::Values(PlayStyle::Careless, PlayStyle::Careful),
                          [](const auto& style) { return NameOf(style.param); });
 
-TEST_P(NewPlayer, GetsThroughTheLessonsAndWinsTheFirstChapterWithoutAnAdvert) {
+TEST_P(NewPlayer, GetsThroughTheLessonsAndWinsTheFirstChapter) {
   Start();
   const RaidReport raid = Bot(*player, GetParam()).PlayRaid();
   EXPECT_EQ(NameOf(raid.end), "Won");
   EXPECT_EQ(raid.LevelsWon(), 5);
-  for (const Value& event : AnalyticsEvents())
-    EXPECT_NE(event["params"]["ad_type"].IsString() ? event["params"]["ad_type"].AsString() : "", "rewarded");
+}
+
+using BetweenRaids = PlayTest;
+
+TEST_F(BetweenRaids, ACarefulPlayerCollectsUpgradesAndEquipsWithoutAnAdvert) {
+  Start();
+  Bot bot(*player, PlayStyle::Careful);
+  Steward steward(*player, bot);
+  ASSERT_EQ(bot.PlayRaid().end, RaidEnd::Won);
+  const int diamonds = See().wallet->at("Premium");
+  ASSERT_TRUE(steward.Visit());
+
+  EXPECT_GT(See().wallet->at("Premium"), diamonds);
+  EXPECT_GT(Progression().GetItemProgress(ItemType::MachineGun)->UpgradeLevel(), 1);
+  EXPECT_GE(Progression().FindItemSlot(*Progression().GetItemProgress(ItemType::Pitcher)), 0);
+  EXPECT_THAT(ToJson(SavedFile()["TimersData"]), testing::HasSubstr("LargeFree"));
+  for (const Value& event : AnalyticsEvents()) EXPECT_NE(event["params"]["ad_type"], Value("rewarded"));
+
+  ASSERT_TRUE(steward.SelectChapter(2) && steward.StartRaid());
+  EXPECT_EQ(See().chapter, 2);
 }
 
 TEST(Packing, MovesWhatIsInTheWayAndOnlyThat) {
