@@ -84,6 +84,7 @@ TEST_F(DeveloperTools, UnlockEveryItemAndMakeAdvertsSucceedAtOnce) {
   Use("RaidUIHandler.randomDoubleSlotButton");
   EXPECT_FALSE(See().advert);
   EXPECT_EQ(See().items.size(), 4U);
+  Use("OfferFullNoAdsPopup.noThanksButton");
 
   for (const char* control : {"cheatButton", "adsButton", "closeButton"}) Cheat(control);
   player->Wait(5);

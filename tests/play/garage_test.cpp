@@ -180,6 +180,7 @@ TEST_F(Garage, ALockedItemNeitherMovesNorMergesUntilItsAdvertIsPaid) {
 
   player->Tap(BeltItem(0));
   EXPECT_EQ(See().wallet->at("ADTicket"), 0);
+  Use("OfferFullNoAdsPopup.noThanksButton");
   Drag(BeltItem(0), Cell{0, 1});
   EXPECT_THAT(GridItems(), ElementsAre(ItemAt(Toolbox, 1, {0, 1})));
 }

@@ -40,11 +40,12 @@ TEST_F(Currencies, SpendingNeedsTheWholeAmount) {
   EXPECT_THAT(TakeErrors(), ElementsAre("Currency type 6 does not exist."));
 }
 
-TEST_F(Currencies, BalancesStopAtTheLimitsAndAreSaved) {
+TEST_F(Currencies, BalancesStopAtTheLimitsAndAreSavedButADebtIsNotLoaded) {
   for (int i = 0; i < 2; ++i) {
     Wallet().Add(Coin, INT_MAX);
     Wallet().Add(Premium, INT_MIN);
   }
+  EXPECT_EQ(Wallet().GetAmount(Premium), INT_MIN);
   Wallet().Subtract(ADTicket, INT_MIN);
   Wallet().Add(RaidCoin, 4);
   Wallet().Add(Energy, 5);
@@ -54,7 +55,7 @@ TEST_F(Currencies, BalancesStopAtTheLimitsAndAreSaved) {
   Start();
   std::vector<int> balances;
   for (const CurrencyType type : MembersOf<CurrencyType>()) balances.push_back(Wallet().GetAmount(type));
-  EXPECT_THAT(balances, ElementsAre(INT_MAX, INT_MIN, INT_MAX, 4, 5, 6));
+  EXPECT_THAT(balances, ElementsAre(INT_MAX, 0, INT_MAX, 4, 5, 6));
 }
 
 TEST_F(Currencies, TheBarFollowsTheScreenAndLeavesForARaid) {

@@ -9,7 +9,8 @@ namespace cinder {
 namespace {
 
 int Saturated(int64_t amount) {
-  return static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -78,12 +79,14 @@ void CurrenciesController::SaveData() {
 void CurrenciesController::LoadData() {
   using enum CurrencyType;
   const auto saved = SaveController::Instance->LoadData<CurrenciesData>(SaveKey);
-  SetAmount(Coin, saved.coin, false);
-  SetAmount(Premium, saved.premium, false);
-  SetAmount(ADTicket, saved.adTicket, false);
-  SetAmount(RaidCoin, saved.raidCoin, false);
-  SetAmount(Energy, saved.energy, false);
-  SetAmount(MegaChestTicket, saved.megaChestTicket, false);
+  // Play never runs up a debt, so one in the file is damage.
+  const auto restore = [this](CurrencyType type, int amount) { SetAmount(type, std::max(amount, 0), false); };
+  restore(Coin, saved.coin);
+  restore(Premium, saved.premium);
+  restore(ADTicket, saved.adTicket);
+  restore(RaidCoin, saved.raidCoin);
+  restore(Energy, saved.energy);
+  restore(MegaChestTicket, saved.megaChestTicket);
 }
 
 bool CurrenciesController::Holds(CurrencyType type) const {
