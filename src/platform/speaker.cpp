@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cinder::platform {
 namespace {
@@ -18,9 +20,33 @@ void Fill(ALuint buffer, const Samples& samples) {
                static_cast<ALsizei>(samples.data.size_bytes()), samples.rate);
 }
 
+/// Discards standard error while it lives. The system's sound drivers each print a page about devices they lack.
+class QuietDrivers {
+ public:
+  QuietDrivers() : _original(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    if (_original >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietDrivers(const QuietDrivers&) = delete;
+  QuietDrivers& operator=(const QuietDrivers&) = delete;
+  ~QuietDrivers() {
+    if (_original < 0) return;
+    dup2(_original, STDERR_FILENO);
+    close(_original);
+  }
+
+ private:
+  int _original;
+};
+
 }  // namespace
 
-std::unique_ptr<Speaker> Speaker::OpenDevice() { return Open(alcOpenDevice(nullptr), {}, false); }
+std::unique_ptr<Speaker> Speaker::OpenDevice() {
+  const QuietDrivers quiet;
+  return Open(alcOpenDevice(nullptr), {}, false);
+}
 
 std::unique_ptr<Speaker> Speaker::OpenLoopback() {
   const auto open = Extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");

@@ -1,0 +1,48 @@
+#include "support/listening.h"
+
+#include "game/core/sound/sounds.h"
+#include "support/play_test.h"
+
+namespace cinder {
+namespace {
+
+class Listening : public PlayTest {
+ protected:
+  /// Drags a slider from its middle to beyond its left end, or its right.
+  void Slide(std::string_view name, float pixels) {
+    for (const auto& control : See().controls) {
+      if (control.name != name) continue;
+      const auto [x, y, width, height] = control.rect;
+      const Vec2 middle{x + width / 2, y + height / 2};
+      player->Drag(middle, middle + Vec2{pixels, 0});
+      player->Wait(0.5F);
+      return;
+    }
+    ADD_FAILURE() << name << " is not on screen";
+  }
+  float LoudnessOfAnEffect() {
+    UiSound::Error();
+    return LoudnessOver(*player, 0.4F);
+  }
+};
+
+TEST_F(Listening, ASliderAtZeroSilencesItsGroupAndNotTheOther) {
+  options.audio = AudioOutput::Loopback;
+  PutInSave("TutorialProgress", "8388607");
+  Start();
+  Use("Settings.button");
+  LoudnessOver(*player, 1);
+
+  Slide("SettingsPopup.sfxSlider", -250);
+  EXPECT_GT(LoudnessOver(*player, 1), 0.005F) << "the music";
+  Slide("SettingsPopup.musicSlider", -250);
+  EXPECT_TRUE(FallsSilent(*player));
+  EXPECT_LT(LoudnessOfAnEffect(), 1e-6F);
+
+  Slide("SettingsPopup.sfxSlider", 250);
+  EXPECT_GT(LoudnessOfAnEffect(), 0.005F);
+  EXPECT_TRUE(FallsSilent(*player));
+}
+
+}  // namespace
+}  // namespace cinder
