@@ -11,6 +11,7 @@ namespace {
 
 constexpr Seconds ChapterHintDuration = 3;
 constexpr Vec2 TabHandOffset{25, 140};
+constexpr Vec2 ClearOfTheBanner{0, 36};
 constexpr Vec2 AboveTheHand{0, 330};
 
 bool IsComplete(TrainingStage stage) { return TutorialManager::Instance->IsStageComplete(stage); }
@@ -35,6 +36,7 @@ void LobbyTutorial::TryShowTutorialChapter2Unlock() {
   TutorialManager::Instance->ShowStage(TrainingStage::Chapter2Unlock,
                                        {.maskMode = MaskMode::Transparent,
                                         .popupPosition = PopupPosition::Bottom,
+                                        .popupOffset = ClearOfTheBanner,
                                         .autoCloseAfter = ChapterHintDuration},
                                        [this] { TryShowTutorialOpenEquipMenu(); });
 }

@@ -170,7 +170,7 @@ TEST_F(Levels, AChaseRunsOnOverSolidGroundPastTheEndOfTheLine) {
   EXPECT_LT(Distance(level.GetInChildren<EdgeCollider>()->ClosestPoint(TrainAt()), TrainAt()), 0.01F);
 }
 
-TEST_F(Levels, EveryLevelOfTheCampaignCanBeWonAndNeverRunsLongOrEmpty) {
+TEST_F(Levels, EveryLevelOfTheCampaignHasAGoalOnItsPathAndNoLongGapBetweenEnemies) {
   constexpr float ViewAhead = 9.8F;
   const float speed = train->MovementController().MoveSpeed();
   loader = MakeLoader("chapters/campaign/chapters");
@@ -189,7 +189,7 @@ TEST_F(Levels, EveryLevelOfTheCampaignCanBeWonAndNeverRunsLongOrEmpty) {
 
       float previous = ViewAhead;
       for (const Object* enemy : level.Find("Enemies")->Children()) {
-        EXPECT_LE((enemy->Position().x - previous) / speed, 5.5F) << "before x = " << enemy->Position().x;
+        EXPECT_LE((enemy->Position().x - previous) / speed, 5) << "before x = " << enemy->Position().x;
         previous = enemy->Position().x;
       }
     }
