@@ -36,10 +36,17 @@ SDL_Window* OpenWindow(const Window::Options& options) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-/// With no display SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool FellBackToNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+/// The video drivers worth trying. With no display SDL would fall back on one that shows nothing, and the game would run
+/// unseen; and Wayland, outside a desktop session, would add a complaint of its own to ours.
+std::string DisplayDrivers() {
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
+    if (driver == "wayland" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) continue;
+    drivers.append(drivers.empty() ? "" : ",").append(driver);
+  }
+  return drivers;
 }
 
 std::optional<WindowEvent> TranslateNotice(const SDL_WindowEvent& notice) {
@@ -60,7 +67,8 @@ View View::Within(glm::ivec2 surface) {
 }
 
 Window::Video::Video(bool offscreen) {
-  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // The player's own SDL_VIDEODRIVER wins over a hint of normal priority.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers().c_str(), offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -68,10 +76,6 @@ Window::Video::Video(bool offscreen) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw DisplayError(fmt::format("no display to open the window on ({})", SDL_GetError()));
-  }
-  if (FellBackToNoDisplay()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw DisplayError("no display to open the window on");
   }
 }
 

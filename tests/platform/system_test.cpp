@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/gpu.h"
 #include "platform/window.h"
+#include "support/time_zone.h"
 
 namespace cinder::platform {
 namespace {
@@ -13,16 +12,12 @@ namespace {
 TEST(LocalTime, FollowsTheZoneAndItsSummerTime) {
   constexpr int64_t MidJanuary = 1'768'478'400;
   constexpr int64_t MidJuly = 1'784'116'800;
-  const char* zone = std::getenv("TZ");
-  const std::optional<std::string> before = zone != nullptr ? std::optional<std::string>(zone) : std::nullopt;
 
-  setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+  const TimeZone withSummerTime("EST5EDT,M3.2.0,M11.1.0");
   EXPECT_EQ(LocalUtcOffsetSeconds(MidJanuary), -5 * 3600);
   EXPECT_EQ(LocalUtcOffsetSeconds(MidJuly), -4 * 3600);
-  setenv("TZ", "IST-5:30", 1);
+  const TimeZone offTheHour("IST-5:30");
   EXPECT_EQ(LocalUtcOffsetSeconds(MidJuly), 5 * 3600 + 1800);
-
-  before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
 }
 
 TEST(Browser, RefusesAnythingButAWebAddress) {

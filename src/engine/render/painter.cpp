@@ -108,6 +108,7 @@ void Painter::DrawBand(const Sprite* sprite, const Rect& part, const Corners& co
   const Corners onScreen = ToScreen(corners);
   if (!Shows(onScreen, left, right)) return;
   const int reduction = sprite != nullptr ? ReductionFor(*sprite, part, onScreen) : 0;
+  if (right == left.color) DiscardIfCovering(sprite, onScreen, left, reduction);
   Emit(Prepare(sprite, left.material, reduction), part, onScreen, left, right);
 }
 
@@ -140,6 +141,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& bru
   const Vec2i first(glm::floor((visible.min - rect.min) / tileSize));
   const Vec2i end(glm::ceil((visible.Max() - rect.min) / tileSize));
   const int reduction = ReductionFor(sprite.density / (pixelSize * Magnification()));
+  DiscardIfCovering(&sprite, ToScreen(CornersOf(rect)), brush, reduction);
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
       const Rect tile = Rect::Between(rect.min + Vec2(x, y) * tileSize, rect.min + Vec2(x + 1, y + 1) * tileSize);
@@ -187,6 +189,15 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
   const QuadBatch::Quad quad{corner((*across)[0], (*up)[0], leftColor), corner((*across)[1], (*up)[0], rightColor),
                              corner((*across)[1], (*up)[1], rightColor), corner((*across)[0], (*up)[1], leftColor)};
   _batch.AddClipped(quad, _clip);
+}
+
+void Painter::DiscardIfCovering(const Sprite* sprite, const Corners& onScreen, const Brush& brush, int reduction) {
+  const Vec2 size = _screen.size;
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = onScreen;
+  const bool spansScreen = std::max({bottomLeft.x, topLeft.x, bottomLeft.y, bottomRight.y}) <= 0 &&
+                           std::min(bottomRight.x, topRight.x) >= size.x && std::min(topLeft.y, topRight.y) >= size.y;
+  if (!spansScreen || _clip != _screen || brush.material != nullptr || brush.color.a * _opacity < 1) return;
+  if (Prepare(sprite, nullptr, reduction).opaque) _batch.Discard();
 }
 
 Painter::Corners Painter::ToScreen(const Corners& corners) const {

@@ -71,6 +71,8 @@ class Painter {
   /// Fetches the sprite, or plain white for none, and readies the batch for the material.
   AtlasPatch Prepare(const Sprite* sprite, const Material* material, int reduction);
   void Emit(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right);
+  /// Spares the drawing of what came before, if this is about to hide all of it.
+  void DiscardIfCovering(const Sprite* sprite, const Corners& onScreen, const Brush& brush, int reduction);
   Corners ToScreen(const Corners& corners) const;
   bool Shows(const Corners& onScreen, const Brush& left, Color right) const;
 

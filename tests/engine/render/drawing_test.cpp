@@ -118,6 +118,19 @@ TEST_F(Drawing, AlphaAdditiveGreyTextAndClipsAllShareOneDrawCall) {
   EXPECT_EQ(renderer->DrawCalls(), 1);
 }
 
+TEST_F(Drawing, OnlyASolidCoverOfTheWholeScreenHidesWhatLiesBeneath) {
+  Make(R"({"SpriteRenderer": {"sprite": "white", "color": "#ff0000", "size": [5, 7]}})");
+  const Rect all{{0, 0}, {120, 160}};
+  const Sprite& solid = *sprites.Find("frame");
+  ExpectPixels({{{-1, -1}, Green}}, [&](Painter& painter) { painter.Draw(solid, all, {}); });
+  ExpectPixels({{{-1, -1}, Red}}, [&](Painter& painter) { painter.Draw(*sprites.Find("dot"), all, {}); });
+  ExpectPixels({{{-1, -1}, {127, 0, 0}}}, [&](Painter& painter) { painter.Fill(all, Color::Black.WithAlpha(0.5F)); });
+  ExpectPixels({{{-1, -1}, Red}}, [&](Painter& painter) {
+    painter.SetClip({{60, 0}, {60, 160}});
+    painter.Draw(solid, all, {}, DrawMode::Tiled);
+  });
+}
+
 TEST_F(Drawing, AShrunkenSpriteIsAveragedRatherThanSkippedOver) {
   Make(R"({"SpriteRenderer": {"sprite": "stripes"}})");
   ExpectPixels({{{0, 0}, {64, 64, 64}}, {{0.25, 0}, {64, 64, 64}}});

@@ -1,6 +1,6 @@
-#include <ctime>
 
 #include "game/core/core_test.h"
+#include "support/time_zone.h"
 #include "game/core/timers/time_format.h"
 
 namespace cinder {
@@ -14,15 +14,8 @@ constexpr TimeSpan Hours(double hours) { return TimeSpan::FromHours(hours); }
 class Clocks : public CoreTest {
  protected:
   Clocks() {
-    if (const char* zone = std::getenv("TZ")) _zoneBefore = zone;
-    setenv("TZ", "WEST5", 1);
-    tzset();
     DayRollover::OnDayRollover.Subscribe(listener, [this] { ++rollovers; });
     Start();
-  }
-  ~Clocks() override {
-    _zoneBefore ? setenv("TZ", _zoneBefore->c_str(), 1) : unsetenv("TZ");
-    tzset();
   }
 
   void Skip(TimeSpan span) {
@@ -34,7 +27,7 @@ class Clocks : public CoreTest {
   int rollovers = 0;
 
  private:
-  std::optional<std::string> _zoneBefore;
+  TimeZone _zone{"WEST5"};
 };
 
 TEST_F(Clocks, TheTickDropsItsOvershootAndStandsStillWhilePaused) {

@@ -103,7 +103,8 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
   const Vec2i pictureBottomLeft = *place + 1 - inked.corner + Vec2i{0, picture.size.y};
   return {.inked = {Vec2(inkedBottomLeft) / whole, Vec2(inked.size) / whole},
           .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
-          .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
+          .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size),
+ .opaque = std::ranges::all_of(picture.pixels, [](platform::Pixel pixel) { return pixel.a == 255; })};
 }
 
 }  // namespace cinder

@@ -19,6 +19,7 @@ struct AtlasPatch {
   Rect inked;  // the part that is there, in the same fractions
   Vec2 uvOrigin{0};
   Vec2 uvSize{0};
+  bool opaque = false;  // all over
   Rect glyphBox;  // for a glyph, where the picture goes, in ems
 };
 

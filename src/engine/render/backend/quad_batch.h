@@ -39,6 +39,8 @@ class QuadBatch {
   /// Adds only what lies inside `clip`. Cutting quads here, where a scissor would end the draw call, keeps it going.
   void AddClipped(const Quad& quad, const Rect& clip);
   void Flush();
+  /// Forgets the quads not yet sent, for when all of them are about to be covered.
+  void Discard() { _corners.clear(); }
 
  private:
   const platform::Shader& ShaderNamed(const std::string& name);
