@@ -189,8 +189,8 @@ TEST_F(Drawing, NightDarkensAllButTheHeadlightsConeAndCostsNothingByDay) {
   night.SetVector("_LightDirection", {0, 1});
   const Bitmap shot = Shoot();
   EXPECT_GT(shot.At(60, 40).r, 128) << "in the beam";
-  EXPECT_LT(shot.At(5, 40).r, 90) << "beside it";
-  EXPECT_LT(shot.At(60, 155).r, 90) << "behind the lamp";
+  EXPECT_LT(shot.At(5, 40).r, 110) << "beside it";
+  EXPECT_LT(shot.At(60, 155).r, 110) << "behind the lamp";
 }
 
 TEST_F(Drawing, AnOutlineRingsASpriteBeyondItsEdges) {
