@@ -16,13 +16,12 @@ void Animator::Describe(Fields& fields) {
 }
 
 Object* Animator::FindPiece(std::string_view name) const {
-  if (name.ends_with('?')) name.remove_suffix(1);
   return name == "." ? &GetObject() : GetObject().Find(name);
 }
 
 void Animator::Validate() {
   for (const auto& binding : controller->Bindings()) {
-    if (!binding.piece.ends_with('?') && FindPiece(binding.piece) == nullptr) {
+    if (!binding.isOptional && FindPiece(binding.piece) == nullptr) {
       throw ContentError(fmt::format("a clip moves \"{}\", which this rig lacks", binding.piece));
     }
   }

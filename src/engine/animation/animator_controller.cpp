@@ -55,13 +55,18 @@ void AnimatorController::Link(State& state) {
   if (!state.speedParameter.empty()) state.speedIndex = ParameterIndex(state.speedParameter);
   if (state.clip == nullptr) return;
   for (const auto& [piece, curves] : state.clip->tracks) {
-    for (const auto& [channel, curve] : curves) {
-      const Binding binding{piece, channel};
-      const auto index = static_cast<size_t>(std::ranges::find(_bindings, binding) - _bindings.begin());
-      if (index == _bindings.size()) _bindings.push_back(binding);
-      state.tracks.push_back({index, &curve});
-    }
+    for (const auto& [channel, curve] : curves) state.tracks.push_back({Bind(piece, channel), &curve});
   }
+}
+
+size_t AnimatorController::Bind(std::string_view trackName, Channel channel) {
+  const bool isOptional = trackName.ends_with('?');
+  const std::string_view piece = trackName.substr(0, trackName.size() - (isOptional ? 1 : 0));
+  auto binding = std::ranges::find_if(
+      _bindings, [&](const Binding& known) { return known.piece == piece && known.channel == channel; });
+  if (binding == _bindings.end()) binding = _bindings.insert(binding, {std::string(piece), channel});
+  binding->isOptional = binding->isOptional && isOptional;
+  return static_cast<size_t>(binding - _bindings.begin());
 }
 
 void AnimatorController::Link(Transition& transition, const Layer& layer) {

@@ -62,7 +62,7 @@ class AnimatorController : public Asset {
   struct Binding {
     std::string piece;
     Channel channel = Channel::x;
-    bool operator==(const Binding&) const = default;
+    bool isOptional = true;  // every clip that moves it allows the rig to lack the piece
   };
 
   void Describe(Fields& fields) override;
@@ -78,6 +78,7 @@ class AnimatorController : public Asset {
  private:
   void Link(State& state);
   void Link(Transition& transition, const Layer& layer);
+  size_t Bind(std::string_view trackName, Channel channel);
   size_t ParameterIndex(const std::string& name);
   size_t StateIndex(const std::string& name, const Layer& layer);
 

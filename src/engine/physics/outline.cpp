@@ -1,7 +1,5 @@
 #include "engine/physics/outline.h"
 
-#include <box2d/b2_distance.h>
-
 #include <limits>
 
 namespace cinder {
@@ -18,35 +16,66 @@ Rect BoundsOf(std::span<const Vec2> points, float radius) {
   return Rect::Between(low - radius, high + radius);
 }
 
-/// A convex piece as Box2D wants it.
-class Convex {
- public:
-  Convex(std::span<const Vec2> points, float radius, Vec2 shift = Vec2{0}) : _count(points.size()), _radius(radius) {
-    for (size_t i = 0; i < _count; ++i) _points[i].Set(points[i].x + shift.x, points[i].y + shift.y);
-  }
-
-  b2DistanceOutput GapTo(const Convex& other) const {
-    b2DistanceInput input;
-    input.proxyA.Set(_points.data(), static_cast<int32>(_count), _radius);
-    input.proxyB.Set(other._points.data(), static_cast<int32>(other._count), other._radius);
-    input.transformA.SetIdentity();
-    input.transformB.SetIdentity();
-    input.useRadii = true;
-    b2SimplexCache cache{};
-    b2DistanceOutput output{};
-    b2Distance(&output, &cache, &input);
-    return output;
-  }
-
- private:
-  std::array<b2Vec2, 4> _points;
-  size_t _count;
-  float _radius;
-};
-
 constexpr float Contact = 1e-4F;  // a gap smaller than this is none
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// The points of a convex piece: a circle's centre, the ends of an edge or the corners of a box.
+using Convex = std::span<const Vec2>;
+
+Vec2 ClosestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
+  const Vec2 edge = to - from;
+  const float lengthSquared = glm::dot(edge, edge);
+  return lengthSquared > 0 ? from + edge * Clamp01(glm::dot(point - from, edge) / lengthSquared) : from;
+}
+
+bool BoxContains(Convex corners, Vec2 point) {
+  const Vec2 across = corners[1] - corners[0];
+  const Vec2 up = corners[3] - corners[0];
+  const float area = Cross(across, up);
+  if (area == 0) return false;
+  const Vec2 share = Vec2{Cross(point - corners[0], up), Cross(across, point - corners[0])} / area;
+  return share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1;
+}
+
+/// The point itself, if it lies inside.
+Vec2 ClosestOn(Convex piece, Vec2 point) {
+  if (piece.size() == 4 && BoxContains(piece, point)) return point;
+  Vec2 closest = ClosestOnEdge(piece.back(), piece.front(), point);
+  for (size_t i = 1; piece.size() > 2 && i < piece.size(); ++i) {
+    const Vec2 candidate = ClosestOnEdge(piece[i - 1], piece[i], point);
+    if (glm::dot(candidate - point, candidate - point) < glm::dot(closest - point, closest - point)) closest = candidate;
+  }
+  return closest;
+}
+
+/// The lowest and the highest that the piece reaches along `axis`.
+Vec2 Shadow(Convex piece, Vec2 axis) {
+  Vec2 shadow{glm::dot(piece[0], axis)};
+  for (const Vec2 point : piece.subspan(1)) {
+    shadow = {std::min(shadow[0], glm::dot(point, axis)), std::max(shadow[1], glm::dot(point, axis))};
+  }
+  return shadow;
+}
+
+/// Whether a gap runs along one of the sides of `piece`, moved by `shift`. A box has only two ways for a side to run.
+bool HasSideApartFrom(Convex piece, Vec2 shift, Convex other) {
+  for (size_t i = 0; i < piece.size() / 2; ++i) {
+    const Vec2 side = piece[i + 1] - piece[i];
+    const Vec2 axis{-side.y, side.x};
+    const Vec2 mine = Shadow(piece, axis) + glm::dot(shift, axis);
+    const Vec2 theirs = Shadow(other, axis);
+    if (std::max(mine[0] - theirs[1], theirs[0] - mine[1]) > Contact * (std::abs(axis.x) + std::abs(axis.y))) return true;
+  }
+  return false;
+}
+
+/// With `a` moved by `shift`. Only circles have a radius, and `radii` is the sum of both.
+bool PiecesOverlap(Convex a, Vec2 shift, Convex b, float radii) {
+  if (a.size() == 1) return Distance(ClosestOn(b, a[0] + shift), a[0] + shift) < radii + Contact;
+  if (b.size() == 1) return PiecesOverlap(b, -shift, a, radii);
+  return !HasSideApartFrom(a, shift, b) && !HasSideApartFrom(b, -shift, a);
+}
 
 std::optional<Outline::Crossing> CrossEdge(Vec2 origin, Vec2 direction, Vec2 from, Vec2 to) {
   const Vec2 edge = to - from;
@@ -110,9 +139,8 @@ bool Outline::Overlaps(const Outline& other, Vec2 shift) const {
   if (!Touch(_bounds, reach)) return false;
   for (size_t mine = 0; mine < PieceCount(); ++mine) {
     if (_kind == Kind::Line && !Touch(BoundsOf(Piece(mine), 0), reach)) continue;
-    const Convex piece(Piece(mine), _radius, shift);
     for (size_t theirs = 0; theirs < other.PieceCount(); ++theirs) {
-      if (piece.GapTo({other.Piece(theirs), other._radius}).distance < Contact) return true;
+      if (PiecesOverlap(Piece(mine), shift, other.Piece(theirs), _radius + other._radius)) return true;
     }
   }
   return false;
@@ -122,10 +150,11 @@ Vec2 Outline::ClosestPoint(Vec2 point) const {
   Vec2 closest = point;
   float shortest = std::numeric_limits<float>::max();
   for (size_t i = 0; i < PieceCount(); ++i) {
-    const b2DistanceOutput gap = Convex(Piece(i), _radius).GapTo({{&point, 1}, 0});
-    if (gap.distance < Contact) return point;
-    if (gap.distance < shortest) closest = {gap.pointA.x, gap.pointA.y};
-    shortest = std::min(shortest, gap.distance);
+    const Vec2 core = ClosestOn(Piece(i), point);
+    const float gap = Distance(core, point) - _radius;
+    if (gap < Contact) return point;
+    if (gap < shortest) closest = core + Normalized(point - core) * _radius;
+    shortest = std::min(shortest, gap);
   }
   return closest;
 }

@@ -32,25 +32,41 @@ void Triggers::FindContacts(std::span<Collider* const> colliders, std::vector<Co
     if (collider->IsPresent() && !_settings.MetBy(collider->GetLayer()).IsEmpty())
       _sweeps.push_back(SweepOf(*collider));
   }
-  std::ranges::sort(_sweeps, {}, [](const Sweep& sweep) { return std::pair(sweep.reach.min.x, sweep.serial); });
+  std::ranges::sort(_sweeps, {}, [](const Sweep& sweep) { return std::pair(LayerMask(sweep.layer).Bits(), sweep.reach.min.x); });
+  _layers.clear();
+  for (auto first = _sweeps.begin(); first != _sweeps.end();) {
+    const auto end = std::find_if(first, _sweeps.end(), [&](const Sweep& sweep) { return sweep.layer != first->layer; });
+    _layers.emplace_back(std::exchange(first, end), end);
+  }
 
   _wereTouching.swap(_touching);
   _touching.clear();
   const auto firstNew = static_cast<std::ptrdiff_t>(contacts.size());
-  for (auto left = _sweeps.begin(); left != _sweeps.end(); ++left) {
-    const float end = left->reach.Max().x;
-    for (auto right = left + 1; right != _sweeps.end() && right->reach.min.x <= end; ++right) {
-      if (!left->meets.Contains(right->layer) || !(left->isTrigger || right->isTrigger) ||
-          !Touch(left->reach, right->reach))
-        continue;
-      const bool leftIsOlder = left->serial < right->serial;
-      Test(leftIsOlder ? *left : *right, leftIsOlder ? *right : *left, contacts);
+  // Layer against layer, so that a crowd costs nothing for standing close to its own kind.
+  for (const Sweeps lefts : _layers) {
+    for (const Sweeps rights : _layers) {
+      if (lefts.front().meets.Contains(rights.front().layer)) TestRightwards(lefts, rights, contacts);
     }
   }
   std::ranges::sort(_touching);
   std::ranges::sort(contacts.begin() + firstNew, contacts.end(), {}, [](const Contact& contact) {
     return std::tuple(contact.when, contact.a->_serial, contact.b->_serial);
   });
+}
+
+void Triggers::TestRightwards(Sweeps lefts, Sweeps rights, std::vector<Contact>& contacts) {
+  auto next = rights.begin();
+  for (const Sweep& left : lefts) {
+    while (next != rights.end() && next->reach.min.x < left.reach.min.x) ++next;
+    const float end = left.reach.Max().x;
+    for (auto right = next; right != rights.end() && right->reach.min.x <= end; ++right) {
+      if (!(left.isTrigger || right->isTrigger) || !Touch(left.reach, right->reach)) continue;
+      const bool leftIsOlder = left.serial < right->serial;
+      // Two that begin level come up twice, once each way round.
+      if (!leftIsOlder && right->reach.min.x == left.reach.min.x) continue;
+      Test(leftIsOlder ? left : *right, leftIsOlder ? *right : left, contacts);
+    }
+  }
 }
 
 void Triggers::Test(const Sweep& older, const Sweep& newer, std::vector<Contact>& contacts) {

@@ -30,11 +30,17 @@ class Triggers {
     Collider* collider = nullptr;
   };
 
+  /// Those of one layer, by their left edges.
+  using Sweeps = std::span<const Sweep>;
+
   Sweep SweepOf(Collider& collider);
+  /// Tests each of `lefts` against those of `rights` that begin within its reach.
+  void TestRightwards(Sweeps lefts, Sweeps rights, std::vector<Contact>& contacts);
   void Test(const Sweep& older, const Sweep& newer, std::vector<Contact>& contacts);
 
   const PhysicsSettings& _settings;
   std::vector<Sweep> _sweeps;
+  std::vector<Sweeps> _layers;
   std::vector<uint64_t> _touching;  // pairs of serials
   std::vector<uint64_t> _wereTouching;
   uint32_t _lastSerial = 0;

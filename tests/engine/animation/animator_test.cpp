@@ -48,5 +48,16 @@ TEST_F(AnimatorTest, ALayerOverridesByItsWeightOnlyWhatItMoves) {
   EXPECT_NEAR(arm.LocalRotation(), 30, 0.01);
 }
 
+TEST_F(AnimatorTest, APieceIsTheSameWhetherOrNotAClipCanDoWithoutIt) {
+  const Object& gun = Make(R"({"children": [{"name": "Flash"}], "Animator": {"controller": {"triggers": ["Shoot"],
+      "layers": [{"states": [{"name": "Idle", "clip": {"tracks": {"Flash?": {"scale": 0}, "Smoke?": {"x": 1}}}},
+                             {"name": "Shoot", "clip": {"tracks": {"Flash": {"scale": 2}}}}],
+                  "transitions": [{"to": "Shoot", "trigger": "Shoot", "blend": 0}]}]}}})");
+  EXPECT_EQ(gun.Find("Flash")->LocalScale().x, 0);
+  gun.Get<Animator>()->SetTrigger("Shoot");
+  player->Frame();
+  EXPECT_EQ(gun.Find("Flash")->LocalScale().x, 2);
+}
+
 }  // namespace
 }  // namespace cinder

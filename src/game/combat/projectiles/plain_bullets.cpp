@@ -18,9 +18,9 @@ bool BouncingInfantryBullet::TryBounce() {
   return BounceCount-- > 0;
 }
 
-void BouncingBullet::InitializeBouncingBullet(int bounces, float speedAcross, float speedUp, int newDamage,
+void BouncingBullet::InitializeBouncingBullet(int maxBounces, float speedAcross, float speedUp, int newDamage,
                                               BulletOwner owner, bool isCritical) {
-  _bouncesLeft = bounces;
+  _bouncesLeft = maxBounces;
   _velocity = {speedAcross, speedUp};
   Initialize({1, 0}, 0, newDamage, owner, isCritical);
 }

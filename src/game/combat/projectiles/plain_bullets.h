@@ -33,7 +33,7 @@ class BouncingInfantryBullet : public Bullet {
 /// The pitcher's ball, which hops along the ground.
 class BouncingBullet : public Bullet {
  public:
-  void InitializeBouncingBullet(int bounces, float speedAcross, float speedUp, int newDamage, BulletOwner owner,
+  void InitializeBouncingBullet(int maxBounces, float speedAcross, float speedUp, int newDamage, BulletOwner owner,
                                 bool isCritical);
 
  private:

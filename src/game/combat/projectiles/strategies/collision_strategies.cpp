@@ -37,7 +37,7 @@ const ITargetable* FindNextTarget(const BouncingInfantryBullet& bullet, const Co
   return nearest != others.end() ? *nearest : nullptr;
 }
 
-void Redirect(Bullet& bullet, const Collider& touched, const ITargetable& next) {
+void ReinitBullet(Bullet& bullet, const Collider& touched, const ITargetable& next) {
   constexpr float Clearance = 0.05F;  // units
   const Vec2 direction = Normalized(next.CenterPosition() - bullet.Position());
   bullet.GetObject().SetPosition(touched.ClosestPoint(bullet.Position()) + direction * Clearance);
@@ -50,7 +50,7 @@ bool HandleBouncing(BouncingInfantryBullet& bullet, const Collider& touched) {
   const bool mayJump = bullet.TryBounce();
   TurretUtility::DamageTarget(bullet, touched, DamageType::Normal);
   const ITargetable* next = mayJump ? FindNextTarget(bullet, touched) : nullptr;
-  if (next != nullptr) Redirect(bullet, touched, *next);
+  if (next != nullptr) ReinitBullet(bullet, touched, *next);
   return next == nullptr;
 }
 
