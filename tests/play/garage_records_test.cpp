@@ -159,6 +159,14 @@ TEST_F(GarageRecords, AnItemMovedToTheBeltBeforeTheSavedBeltIsBackIsKept) {
   EXPECT_THAT(BeltItems(), ElementsAre(Oil, Cannon));
 }
 
+TEST_F(GarageRecords, AnItemInTheHandWhenTheRaidIsSavedComesBackOnTheBelt) {
+  StartInGarage({.grid = {{Cannon, {0, 1}}}, .belt = {Oil}});
+  player->Press(At({0, 1}));
+  player->Move(At({4, 2}));
+  SaveAndRestore();
+  EXPECT_THAT(BeltItems(), ElementsAre(Oil, Cannon));
+}
+
 TEST_F(GarageRecords, AnItemUpgradedByACardOnASlopeIsRestoredToItsCells) {
   StartInGarage({.grid = {{MachineGun, {0, 1}, 5}, {MoneyBag, {0, 2}}, {Pitcher, {1, 2}}}});
   TrainPlayer& train = *TrainPlayer::Instance;

@@ -21,6 +21,7 @@ class CardManager : public Component, public SingleInstance<CardManager> {
 
   void Initialize();
   CardInventory& Inventory() const { return *cardInventory; }
+  CardList OwnedCards() const;
 
   /// A listener leaves the list by itself when it is destroyed.
   void RegisterListener(Ref<ICardListener> listener);
@@ -38,7 +39,6 @@ class CardManager : public Component, public SingleInstance<CardManager> {
   void ClearCards();
 
  private:
-  CardList OwnedCards() const;
   void RemoveEffects(const CardConfig& card);
   void HandleRaidEnded();
 

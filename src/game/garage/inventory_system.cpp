@@ -72,9 +72,15 @@ void InventorySystem::LoadSaveData(std::span<const InventoryItemSaveData> record
   for (const InventoryItemSaveData& record : records) Restore(record);
 }
 
+InventorySystem::Records InventorySystem::GetBeltSaveData() const {
+  Records records = _itemBeltController->GetSaveData();
+  if (const DragItem* held = dragAndDropController->DraggedItem()) records.push_back(held->GetSaveData());
+  return records;
+}
+
 void InventorySystem::LoadBeltSaveData(Records records) {
   // While the train was still rolling in, the player may have moved an item from the grid to the belt.
-  const Records alreadyThere = GetBeltSaveData();
+  const Records alreadyThere = _itemBeltController->GetSaveData();
   records.insert(records.end(), alreadyThere.begin(), alreadyThere.end());
   _itemBeltController->GenerateItemsFromSaveData(records);
   BeltDataLoaded = false;

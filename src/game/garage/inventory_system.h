@@ -40,7 +40,8 @@ class InventorySystem : public Component, public SingleInstance<InventorySystem>
   /// Saving and restoring work wherever the train is. A record that makes no sense is warned of and skipped.
   Records GetSaveData() const { return itemTracker->GetSavedItemsData(); }
   void LoadSaveData(std::span<const InventoryItemSaveData> records);
-  Records GetBeltSaveData() const { return _itemBeltController->GetSaveData(); }
+  /// With the item in the player's hand, if there is one.
+  Records GetBeltSaveData() const;
   void LoadBeltSaveData(Records records);
 
   void EnableActiveItems();

@@ -19,6 +19,11 @@ Configs Matching(const Configs& source, Test test) {
   return matches;
 }
 
+/// Those that survive a roll against their spawn chance.
+Configs GetFilteredTypes(const Configs& source) {
+  return Matching(source, [](const ItemConfig& config) { return Random::Game().Chance(config.SpawnChance()); });
+}
+
 bool Contains(const Configs& configs, const ItemConfig* config) {
   return std::ranges::find(configs, config) != configs.end();
 }
@@ -85,8 +90,7 @@ void ItemConfigGroup::ResetCustomItemTypes() {
 }
 
 const Template* ItemConfigGroup::GetRandomItemFromCustom() const {
-  const Configs survivors =
-      Matching(ActiveItemTypes(), [](const ItemConfig& config) { return Random::Game().Chance(config.SpawnChance()); });
+  const Configs survivors = GetFilteredTypes(ActiveItemTypes());
   if (!survivors.empty()) return TryGetRandomItem(survivors);
   GameLogger::LogWarning(
       "ItemConfigGroup: Нет доступных предметов после фильтрации ActiveItemTypes, используется полный список.");

@@ -8,7 +8,8 @@
 namespace cinder {
 namespace {
 
-constexpr float BobHeight = 10;  // canvas units
+constexpr float BobHeight = 10;    // canvas units
+constexpr float LargestLean = 60;  // canvas units to the side of the hand at which it may aim
 constexpr Degrees RestTilt = 25;
 
 }  // namespace
@@ -47,11 +48,19 @@ void TutorialHand::Swipe(Vec2 offset) {
 
 void TutorialHand::FollowTarget() {
   if (!_target) return;
+  const Rect target = _target->WorldRect();
+  const Vec2 clearance = (target.size + _image->Size()) / 2.F;
+  Vec2 offset = _offset;
+  if (std::abs(offset.x) < clearance.x && std::abs(offset.y) < clearance.y) {
+    offset.y = offset.y > 0 ? clearance.y : -clearance.y;
+  }
+
   // A control at the screen's edge would push the hand off it.
   const Vec2 reach = (Canvas::Size() - _image->Size()) / 2.F;
-  const Vec2 aim = _target->WorldRect().Centre();
-  const Vec2 place = glm::clamp(aim + _offset, -reach, reach);
+  const Vec2 place = glm::clamp(target.Centre() + offset, -reach, reach);
   GetObject().SetPosition(place);
+
+  const Vec2 aim{std::clamp(target.Centre().x, place.x - LargestLean, place.x + LargestLean), target.Centre().y};
   if (place != aim) _glove->SetLocalRotation(AngleOf(aim - place) - 90);
 }
 

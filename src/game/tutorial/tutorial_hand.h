@@ -11,7 +11,8 @@ class TutorialHand : public Component {
   void OnEnable() override;
   void OnAfterFrame(Seconds deltaTime) override;
 
-  /// Hovers at `offset` from the target, turned toward it. Without a target, at the middle of the screen.
+  /// Hovers at `offset` from the target, turned toward it, but steps up or down rather than hide what is written there.
+  /// Without a target, at the middle of the screen.
   void Point(Ref<Object> target, Vec2 offset);
   /// Its fingertip travels again and again to `offset` from the middle of the screen.
   void Swipe(Vec2 offset);

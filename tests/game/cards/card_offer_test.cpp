@@ -2,11 +2,12 @@
 #include "game/cards/card_library.h"
 #include "game/cards/card_manager.h"
 #include "game/cards/card_reward_system.h"
-#include "game/cards/views/card_ui.h"
 #include "game/cards/views/card_collection_display.h"
+#include "game/cards/views/card_ui.h"
 #include "game/core/global_events.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/items/raid_context.h"
+#include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/play_test.h"
 
@@ -65,7 +66,8 @@ TEST_F(CardOffer, OnlyCardsForEquippedItemsOfHighEnoughLevelAreDrawn) {
   PutInSave("ItemProgress_Cannon", R"({"isUnlocked": true, "upgradeLevel": 2})");
   StartRaid();
   EXPECT_THAT(Available(), testing::IsSupersetOf({"sharp_rounds", "machine_gun_damage", "cannon_speed"}));
-  for (const char* id : {"laser_damage", "machine_gun_critical", "cannon_second_shell"}) EXPECT_THAT(Available(), Not(Contains(id)));
+  for (const char* id : {"laser_damage", "machine_gun_critical", "cannon_second_shell"})
+    EXPECT_THAT(Available(), Not(Contains(id)));
 }
 
 TEST_F(CardOffer, TheLongestRaidNeverRunsOutAndAnEmptyOfferLeavesNothingOpen) {
@@ -121,6 +123,8 @@ TEST_F(CardOffer, TheTutorialAllowsOnlyTheFirstCardAndEndsWithThePick) {
   const Look look = See();
   EXPECT_TRUE(look.HasPopup("YourTutorialPopup"));
   EXPECT_EQ(std::ranges::count_if(look.controls, [](const Look::Control& control) { return control.usable; }), 1);
+  const Vec2 hand = Scene::Get().FindFirst<TutorialHand>()->Position();
+  EXPECT_FALSE(Scene::Get().FindFirst<CardUI>()->GetObject().WorldRect().Contains(hand)) << "it hides the card's text";
 
   Use("CardUI.actionButton");
   EXPECT_THAT(Owned(), ElementsAre("heavy_rounds"));

@@ -56,10 +56,7 @@ void CardRewardPopup::CreateCardViews() {
   for (const CardConfig* card : rewardCards) {
     auto& view = Instantiate<CardUI>(*cardUIPrefab, cardsContainer);
     view.Setup(*card);
-    view.ActionButton()->OnClick.Subscribe(this, [this, card] {
-      UiSound::Click();
-      Take({card});
-    });
+    view.ActionButton()->OnClick.Subscribe(this, [this, card] { OnCardSelected(*card); });
     createdCardUIs.emplace_back(view);
   }
 }
@@ -75,13 +72,14 @@ Routine CardRewardPopup::TeachSelectPerk() {
 
   CardUI& first = *createdCardUIs.front();
   UIController::Instance->SetOverrideSorting(true, AbovePopups);
-  const Ref<TutorialPopupController> overlay = TutorialManager::Instance->ShowStage(TrainingStage::SelectPerk,
-      {.highlightTargets = {first.GetObject()},
-       .maskMode = MaskMode::HolePunch,
-       .handMode = HandMode::Point,
-       .handOffset = {250, 0},
-       .popupPosition = PopupPosition::Bottom},
-      [] { UIController::Instance->SetOverrideSorting(false, 0); });
+  const Ref<TutorialPopupController> overlay =
+      TutorialManager::Instance->ShowStage(TrainingStage::SelectPerk,
+                                           {.highlightTargets = {first.GetObject()},
+                                            .maskMode = MaskMode::HolePunch,
+                                            .handMode = HandMode::Point,
+                                            .handOffset = {250, 0},
+                                            .popupPosition = PopupPosition::Bottom},
+                                           [] { UIController::Instance->SetOverrideSorting(false, 0); });
   OnClose.Subscribe(overlay, [overlay](Popup&) { overlay->CloseExternally(); });
 }
 
@@ -89,6 +87,11 @@ void CardRewardPopup::Take(const CardList& cards) {
   for (const CardConfig* card : cards) CardManager::Instance->ApplyCard(*card);
   rewardSystem->OnPlayerChoseCards(cards);
   DestroyPopup();
+}
+
+void CardRewardPopup::OnCardSelected(const CardConfig& card) {
+  UiSound::Click();
+  Take({&card});
 }
 
 void CardRewardPopup::OnCollectButtonClicked() {

@@ -37,6 +37,7 @@ class CardRewardPopup : public Popup {
   Routine TeachSelectPerk();
 
   void Take(const CardList& cards);
+  void OnCardSelected(const CardConfig& card);
   void OnCollectButtonClicked();
   void OnRerollButtonClicked();
   /// Spends an attempt and asks for the advert; an advert that was not watched gives the attempt back.

@@ -7,6 +7,14 @@
 #include "game/items/item_config_group.h"
 
 namespace cinder {
+namespace {
+
+void ApplyAfresh(const CardConfig& card, ICardListener& listener) {
+  listener.RemoveCard(card);
+  if (listener.CanAcceptCard(card)) listener.ApplyCard(card);
+}
+
+}  // namespace
 
 void UpgradeActiveItemListener::Initialize(ActiveItemSystem& activeItemSystem, const ItemConfigGroup& itemConfigGroup,
                                            DragAndDropController& dragAndDropController) {
@@ -36,8 +44,20 @@ void UpgradeActiveItemListener::Upgrade(DragItem& old) {
     GameLogger::LogWarning("[Upgrade] Нет префаба для {} lvl {}", type, level + 1);
     return;
   }
-  _dragAndDropController->ReplaceItemInInventory(old, *prefab);
+  HandOverCards(_dragAndDropController->ReplaceItemInInventory(old, *prefab));
   GameLogger::Log("[Upgrade] {} {}→{}", type, level, level + 1);
+}
+
+// Left without its cards until the next garage, the upgraded item could be weaker than the one it replaces.
+void UpgradeActiveItemListener::HandOverCards(const DragItem& successor) const {
+  const auto neighbours = _dragAndDropController->Grid().GetAdjacentActiveItems(successor);
+  for (const CardConfig* card : CardManager::Instance->OwnedCards()) {
+    if (card->ApplyOnce()) continue;
+    ApplyAfresh(*card, *successor.ActiveItem());
+    // Only an effect can reach across from a neighbour.
+    if (card->CustomEffect() == CardEffectType::None) continue;
+    for (ActiveItemBase* neighbour : neighbours) ApplyAfresh(*card, *neighbour);
+  }
 }
 
 }  // namespace cinder

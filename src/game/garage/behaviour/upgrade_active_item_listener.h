@@ -23,6 +23,7 @@ class UpgradeActiveItemListener : public Component, public ICardListener {
 
  private:
   void Upgrade(DragItem& old);
+  void HandOverCards(const DragItem& successor) const;
 
   Ref<ActiveItemSystem> _activeItemSystem;
   const ItemConfigGroup* _itemConfigGroup = nullptr;

@@ -133,7 +133,9 @@ void ItemBeltController::OnItemReturned(DragItem& item, bool skipMerge) {
   });
   _beltItems.emplace(firstOnRight, item);
 
-  if (skipMerge || !TryMergeWithNeighbour(item)) UpdateBeltPositions();
+  DragItem* beneath = skipMerge ? nullptr : FindOverlappingItem(item);
+  const bool merged = beneath != nullptr && ItemMergingSystem::TryMerge(*beneath, item, MergeContext::Belt) != nullptr;
+  if (!merged) UpdateBeltPositions();
 }
 
 void ItemBeltController::RemoveItemFromBelt(DragItem& item) {
@@ -228,12 +230,12 @@ DragItem& ItemBeltController::Append(const Template& prefab) {
   return item;
 }
 
-bool ItemBeltController::TryMergeWithNeighbour(DragItem& item) {
+DragItem* ItemBeltController::FindOverlappingItem(const DragItem& item) const {
   const auto neighbour = std::ranges::find_if(_beltItems, [&item](const Ref<DragItem>& other) {
     const Vec2 gap = glm::abs(other->GetObject().LocalPosition() - item.GetObject().LocalPosition());
     return other != &item && gap.x < MergeReach && gap.y < MergeReach;
   });
-  return neighbour != _beltItems.end() && ItemMergingSystem::TryMerge(**neighbour, item, MergeContext::Belt) != nullptr;
+  return neighbour != _beltItems.end() ? neighbour->get() : nullptr;
 }
 
 float ItemBeltController::WidthOf(const DragItem& item) const {

@@ -59,7 +59,7 @@ class ItemBeltController : public Component {
   DragItem& CreateAndInitItem(const Template& prefab);
   DragItem& Append(const Template& prefab);
 
-  bool TryMergeWithNeighbour(DragItem& item);
+  DragItem* FindOverlappingItem(const DragItem& item) const;
   float WidthOf(const DragItem& item) const;
   float CalculateTotalWidth() const;
   void UpdateBeltPositions();

@@ -46,21 +46,25 @@ void DragAndDropController::HandlePointerDown(DragItem& item, const PointerEvent
   if (item.IsExpander()) _cellHighlighter->HighlightAllLockedCells();
 }
 
-void DragAndDropController::HandleBeginDrag(DragItem& item) {
+void DragAndDropController::HandleBeginDragForItem(DragItem& item) {
   _dragged = item;
   if (item.IsPlacedInInventory()) ForceFreeOccupiedCells(item);
   _itemBeltController->OnItemPickedUp(item);
   SortingLayers::SetSortingLayer(item.GetSortingGroup(), SortingLayerType::DraggedItem);
 
-  // Off the train, which may still be rolling in; then upright and at full size, about the point that is held.
+  item.GetObject().SetParent(&GetObject());  // off the train, which may still be rolling in
+  ResetItemRotation(item);
+}
+
+// Upright and at full size, about the point that is held.
+void DragAndDropController::ResetItemRotation(DragItem& item) {
   Object& object = item.GetObject();
-  object.SetParent(&GetObject());
   _grabOffset = Rotated(_grabOffset, -object.Rotation()) / object.LocalScale();
   object.SetRotation(0);
   object.SetLocalScale(1);
 }
 
-void DragAndDropController::HandleDrag(DragItem& item, const PointerEvent& event) {
+void DragAndDropController::HandleDragGeneric(DragItem& item, const PointerEvent& event) {
   if (_dragged != &item) return;
   const Vec2 previous = item.Position();
   item.GetObject().SetPosition(CameraController::ScreenToWorld(event.position) + _grabOffset);
@@ -77,7 +81,7 @@ void DragAndDropController::HandleDrag(DragItem& item, const PointerEvent& event
   }
 }
 
-void DragAndDropController::HandlePointerUp(DragItem& item, const PointerEvent& event) {
+void DragAndDropController::HandlePointerUpForItem(DragItem& item, const PointerEvent& event) {
   _gridSystem->ResetHighlight();
   if (_dragged == &item) {
     Drop(item);
@@ -110,8 +114,7 @@ bool DragAndDropController::TryPlaceExpanderInInventory(DragItem& expander, bool
 
 DragItem& DragAndDropController::ReplaceItemInInventory(DragItem& old, const Template& prefab) {
   std::vector<Cell> cells = old.OccupiedCells();
-  OnItemRemoved.Raise(old);
-  old.GetObject().Destroy();
+  DestroyItemFromInventory(old);
 
   DragItem& item = CreateItem(prefab);
   PerformPlacement(item, std::move(cells));
@@ -142,18 +145,33 @@ void DragAndDropController::Drop(DragItem& item) {
 
 bool DragAndDropController::HandleObstacles(DragItem& item, const InventoryGridSystem::Placement& placement) {
   for (const Ref<DragItem>& occupant : placement.obstacles) {
-    const bool coversExactly = std::ranges::is_permutation(occupant->OccupiedCells(), placement.cells);
-    if (coversExactly && ItemMergingSystem::TryMerge(item, *occupant, MergeContext::Inventory) != nullptr) return true;
-    ForceRemoveItemFromInventory(*occupant, true);
+    if (HandleSingleObstacle(*occupant, item, placement.cells)) return true;
   }
+  return false;
+}
+
+bool DragAndDropController::HandleSingleObstacle(DragItem& occupant, DragItem& item,
+                                                 std::span<const Cell> futureCells) {
+  const bool coversExactly = std::ranges::is_permutation(occupant.OccupiedCells(), futureCells);
+  if (coversExactly && ItemMergingSystem::TryMerge(item, occupant, MergeContext::Inventory) != nullptr) return true;
+  ForceRemoveItemFromInventory(occupant, true);
   return false;
 }
 
 void DragAndDropController::PerformPlacement(DragItem& item, std::vector<Cell> cells) {
   ForceFreeOccupiedCells(item);
   _gridSystem->PerformPlacement(item, cells);
+  MarkItemAsPlaced(item, std::move(cells));
+}
+
+void DragAndDropController::MarkItemAsPlaced(DragItem& item, std::vector<Cell> cells) {
   item.SetOccupiedCells(std::move(cells));
   OnItemPlaced.Raise(item);
+}
+
+void DragAndDropController::DestroyItemFromInventory(DragItem& item) {
+  OnItemRemoved.Raise(item);
+  item.GetObject().Destroy();
 }
 
 void DragAndDropController::ForceFreeOccupiedCells(DragItem& item) {

@@ -33,9 +33,9 @@ class DragAndDropController : public Component {
   // A touch, as the item under it reports it.
 
   void HandlePointerDown(DragItem& item, const PointerEvent& event);
-  void HandleBeginDrag(DragItem& item);
-  void HandleDrag(DragItem& item, const PointerEvent& event);
-  void HandlePointerUp(DragItem& item, const PointerEvent& event);
+  void HandleBeginDragForItem(DragItem& item);
+  void HandleDragGeneric(DragItem& item, const PointerEvent& event);
+  void HandlePointerUpForItem(DragItem& item, const PointerEvent& event);
 
   // The grid.
 
@@ -52,10 +52,15 @@ class DragAndDropController : public Component {
   void PlaceMergedItemOnBelt(DragItem& item, Vec2 position);
 
  private:
+  void ResetItemRotation(DragItem& item);
   void Drop(DragItem& item);
-  /// True if the drop ended in a merge.
+  /// These two are true if the drop ended in a merge.
   bool HandleObstacles(DragItem& item, const InventoryGridSystem::Placement& placement);
+  bool HandleSingleObstacle(DragItem& occupant, DragItem& item, std::span<const Cell> futureCells);
   void PerformPlacement(DragItem& item, std::vector<Cell> cells);
+  void MarkItemAsPlaced(DragItem& item, std::vector<Cell> cells);
+  /// Its cells are not freed: they are for the item that replaces it.
+  void DestroyItemFromInventory(DragItem& item);
   void ForceFreeOccupiedCells(DragItem& item);
 
   const CellVisualData* cellVisualData = nullptr;

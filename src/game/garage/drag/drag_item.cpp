@@ -70,16 +70,16 @@ void DragItem::OnPointerUp(const PointerEvent& event) {
   if (_adLocked) {
     if (!event.cancelled) OfferUnlock();
   } else if (IsMovable()) {
-    _manager->HandlePointerUp(*this, event);
+    _manager->HandlePointerUpForItem(*this, event);
   }
 }
 
 void DragItem::OnBeginDrag(const PointerEvent& /*event*/) {
-  if (IsMovable()) _manager->HandleBeginDrag(*this);
+  if (IsMovable()) _manager->HandleBeginDragForItem(*this);
 }
 
 void DragItem::OnDrag(const PointerEvent& event) {
-  if (IsMovable()) _manager->HandleDrag(*this, event);
+  if (IsMovable()) _manager->HandleDragGeneric(*this, event);
 }
 
 DragItem::UnlockAdvert DragItem::GetUnlockAdvert() const {
@@ -92,7 +92,7 @@ bool DragItem::IsMovable() const { return !_adLocked && RaidContext::Get().IsInG
 void DragItem::OfferUnlock() {
   const UnlockAdvert advert = GetUnlockAdvert();
   const auto unlock = [this, advert] {
-    SetAdLocked(false);
+    UnlockAdLock();
     GameLogger::Log(advert.watched);
   };
   PayWithAdvert(this, advert.placement, {}, unlock, [advert] { GameLogger::Log(advert.skipped); });

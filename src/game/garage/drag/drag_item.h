@@ -46,6 +46,7 @@ class DragItem : public Component, public DragHandler {
   /// A locked item stays on the belt until an advert has been watched for it.
   bool IsAdLocked() const { return _adLocked; }
   void SetAdLocked(bool locked);
+  void UnlockAdLock() { SetAdLocked(false); }
 
   bool IsPlacedInInventory() const { return !_occupiedCells.empty(); }
   const std::vector<Cell>& OccupiedCells() const { return _occupiedCells; }

@@ -17,6 +17,10 @@ void CellHighlighter::HighlightItem(const DragItem& item) const {
 
 void CellHighlighter::HighlightExpander(const DragItem& expander) const {
   HighlightAllLockedCells();
+  HighlightIntersectingLockedCells(expander);
+}
+
+void CellHighlighter::HighlightIntersectingLockedCells(const DragItem& expander) const {
   const Cell anchor = _grid->AnchorCell(expander);
   const bool valid = InventoryCellHelper::CanUnlockCellsForArea(expander, *_grid);
   const Color color = valid ? _visuals->lockedValidPlacementColor : _visuals->lockedHoveredColor;

@@ -14,6 +14,8 @@ class CellHighlighter {
   void HighlightAllLockedCells() const;
 
  private:
+  void HighlightIntersectingLockedCells(const DragItem& expander) const;
+
   Ref<InventoryGridSystem> _grid;
   const CellVisualData* _visuals;
 };

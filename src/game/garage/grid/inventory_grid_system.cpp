@@ -64,15 +64,18 @@ void InventoryGridSystem::ResetHighlight() {
 
 Vec2 InventoryGridSystem::LocalPoint(Vec2 columnAndRow) const { return (columnAndRow - Middle()) * Pitch(); }
 
-Cell InventoryGridSystem::CellFromWorldPos(Vec2 worldPosition) const {
-  return NearestCell(_parentForCells->ToLocal(worldPosition));
+std::optional<Cell> InventoryGridSystem::TryGetCellFromWorldPos(Vec2 worldPosition) const {
+  const Cell place = NearestCell(worldPosition);
+  return CellAt(place) != nullptr ? std::optional(place) : std::nullopt;
+}
+
+Vec2 InventoryGridSystem::CalculateBasePosition(const DragItem& item) const {
+  const Vec2 centre = item.GetItem().Data().GetBoundingBox().Centre();
+  return _parentForCells->ToWorld(_parentForCells->ToLocal(item.Position()) - centre * Pitch());
 }
 
 // The other pieces are counted from this one. Rounded each for itself, two of them could meet in one cell.
-Cell InventoryGridSystem::AnchorCell(const DragItem& item) const {
-  const Vec2 centre = item.GetItem().Data().GetBoundingBox().Centre();
-  return NearestCell(_parentForCells->ToLocal(item.Position()) - centre * Pitch());
-}
+Cell InventoryGridSystem::AnchorCell(const DragItem& item) const { return NearestCell(CalculateBasePosition(item)); }
 
 Vec2 InventoryGridSystem::CentredPosition(const DragItem& item, Cell anchor) const {
   const Vec2 centre = item.GetItem().Data().GetBoundingBox().Centre();
@@ -126,11 +129,11 @@ std::vector<ActiveItemBase*> InventoryGridSystem::GetAdjacentActiveItems(const D
   return neighbours;
 }
 
-Cell InventoryGridSystem::NearestCell(Vec2 localPoint) const {
+Cell InventoryGridSystem::NearestCell(Vec2 worldPosition) const {
   // A damaged record may put an item anywhere, or nowhere; its cell must still be a number that can be added to.
   constexpr float FarOutside = 1000;
   const auto nearest = [](float index) { return RoundToInt(std::abs(index) < FarOutside ? index : FarOutside); };
-  const Vec2 index = localPoint / Pitch() + Middle();
+  const Vec2 index = _parentForCells->ToLocal(worldPosition) / Pitch() + Middle();
   return {nearest(index.y), nearest(index.x)};
 }
 
@@ -142,7 +145,8 @@ bool CanUnlockCells(Cell anchor, std::span<const Vec2i> offsets, const Inventory
 }
 
 bool CanUnlockCellsForArea(const DragItem& expander, const InventoryGridSystem& grid) {
-  return CanUnlockCells(grid.AnchorCell(expander), expander.Shape(), grid);
+  const auto anchor = grid.TryGetCellFromWorldPos(grid.CalculateBasePosition(expander));
+  return anchor && CanUnlockCells(*anchor, expander.Shape(), grid);
 }
 
 bool IsAdjacentToUnlockedCell(Cell place, const InventoryGridSystem& grid) {

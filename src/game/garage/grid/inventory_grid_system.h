@@ -48,9 +48,11 @@ class InventoryGridSystem : public Component {
   Vec2 Pitch() const { return {cellOffsetX, cellOffsetY}; }
   /// In the space of the cells' parent, for a column in x and a row in y. Whole numbers are the centres of cells.
   Vec2 LocalPoint(Vec2 columnAndRow) const;
-  /// The nearest cell, which may lie outside the grid.
-  Cell CellFromWorldPos(Vec2 worldPosition) const;
-  /// The cell under the piece of the item at offset (0, 0); it too may lie outside.
+  /// The nearest cell; nothing outside the grid.
+  std::optional<Cell> TryGetCellFromWorldPos(Vec2 worldPosition) const;
+  /// Where in the world the item's anchor is: the centre of its piece at offset (0, 0).
+  Vec2 CalculateBasePosition(const DragItem& item) const;
+  /// The cell under that, which may lie outside the grid.
   Cell AnchorCell(const DragItem& item) const;
   /// Where an item stands in the world with its anchor on that cell.
   Vec2 CentredPosition(const DragItem& item, Cell anchor) const;
@@ -68,7 +70,7 @@ class InventoryGridSystem : public Component {
 
  private:
   Vec2 Middle() const { return Vec2(_columns - 1, _rows - 1) / 2.F; }
-  Cell NearestCell(Vec2 localPoint) const;
+  Cell NearestCell(Vec2 worldPosition) const;
 
   int unlockedRows = 3;  // at the start of a raid, from the bottom
   int unlockedColumns = 3;

@@ -41,13 +41,15 @@ void InventoryFrame::Describe(Fields& fields) { fields.Required("borderPrefab", 
 
 void InventoryFrame::UpdateFrameWithData(std::span<const FrameSegmentData> segments, Object& parent) {
   ClearFrame();
-  for (const FrameSegmentData& data : segments) {
-    Object& segment = Instantiate(*borderPrefab, &parent);
-    segment.SetLocalPosition(data.LocalPosition);
-    segment.SetLocalRotation(data.RotationZ);
-    segment.SetLocalScale(data.Scale);
-    _frameSegments.emplace_back(segment);
-  }
+  for (const FrameSegmentData& data : segments) CreateSegment(data, parent);
+}
+
+void InventoryFrame::CreateSegment(const FrameSegmentData& data, Object& parent) {
+  Object& segment = Instantiate(*borderPrefab, &parent);
+  segment.SetLocalPosition(data.LocalPosition);
+  segment.SetLocalRotation(data.RotationZ);
+  segment.SetLocalScale(data.Scale);
+  _frameSegments.emplace_back(segment);
 }
 
 void InventoryFrame::ClearFrame() {

@@ -29,6 +29,8 @@ class InventoryFrame : public Component {
   int SegmentCount() const { return static_cast<int>(_frameSegments.size()); }
 
  private:
+  void CreateSegment(const FrameSegmentData& data, Object& parent);
+
   const Template* borderPrefab = nullptr;
 
   std::vector<Ref<Object>> _frameSegments;
