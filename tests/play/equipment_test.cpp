@@ -98,7 +98,7 @@ TEST_F(Equipment, TheCollectionScrollsUnderAFingerOnACard) {
   EXPECT_EQ(Loadout(), before);
 }
 
-TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItem) {
+TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItemForOneRaid) {
   Open();
   player->Tap(Slot(7));
   EXPECT_TRUE(See().Shows("UNLOCK SLOT #7?"));
@@ -111,6 +111,16 @@ TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItem) {
 
   player->Drag(Card(Pitcher), Slot(7));
   EXPECT_TRUE(See().Shows("Deploy Equip 7/6"));
+
+  Use("MenuButtonHandler.battleButton");
+  Use("MenuButtonHandler.startRaidButton");
+  Use("RaidUIHandler.pauseButton");
+  EXPECT_EQ(Loadout()[6], Pitcher);
+  Use("PausePopup.exitButton");
+  Use("MenuButtonHandler.equipButton");
+  EXPECT_TRUE(See().Shows("Deploy Equip 6/6"));
+  player->Tap(Slot(7));
+  EXPECT_TRUE(See().Shows("UNLOCK SLOT #7?"));
 }
 
 TEST_F(Equipment, EachAdvertSlotLeadsToTheOfferThatOpensItForGood) {

@@ -262,6 +262,28 @@ TEST_F(Raid, AKilledRaidComesBackAsItWas) {
   EXPECT_EQ(Standing(), atDeparture);
 }
 
+TEST_F(Raid, AnAbandonedRaidIsGoneAndTheNextBeginsAfresh) {
+  Resume(R"({"currentLevelIndex": 3, "raidCurrency": 45})");
+  Start();
+  Use("RaidStateLoaderPopup.cancelButton");
+  GlobalEvents::RaiseLevelVictory();
+  EXPECT_THAT(See().popups, IsEmpty()) << "there is nothing to win in the lobby";
+  Use("MenuButtonHandler.startRaidButton");
+  EXPECT_EQ(See().level, 1);
+  EXPECT_EQ(Balance(CurrencyType::RaidCoin), 15);
+}
+
+TEST_F(Raid, KilledAtTheFirstWinPanelItResumesInItsOwnChapter) {
+  ResumeInLevel(4);
+  TutorialManager::Instance->ResetStage(TrainingStage::Chapter2Unlock);
+  ASSERT_TRUE(AwaitPopup("MissionStart"));
+  GlobalEvents::RaiseLevelVictory();
+  ASSERT_TRUE(AwaitPopup("Win"));
+  Continue();
+  EXPECT_EQ(See().chapter, 1);
+  EXPECT_EQ(See().level, 5);
+}
+
 TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {
   for (const char* damage : {
            R"({"raidPhase": 2})",

@@ -144,10 +144,10 @@ void ChapterManager::MoveChapterPrevious() {
 
 void ChapterManager::Step(int direction) {
   if (isTransitioning) return;
-  SetTransitioning(true);
+  LockTransitions();
   const bool leavesMap = !levelLoader->IsValidChapterIndex(selectedChapterIndex + direction);
   if (!MoveMarker(direction)) {
-    SetTransitioning(false);
+    UnlockTransitions();
   } else if (leavesMap && direction > 0) {
     edgeTravelCurtain->PlayForward();
   } else if (leavesMap) {
@@ -164,18 +164,18 @@ void ChapterManager::HandleArrival(int direction) {
   const int slot = AnchorToSlot(mapController->GetCurrentChapterIndex());
   const bool isAtEdge = !levelLoader->IsValidChapterIndex(slot);
   if (isAtEdge) {
-    CrossEdge(direction);
+    HandleEdgeArrival(direction);
   } else {
     Select(slot);
   }
   RefreshViews();
   SaveData();
   OnChapterChanged.Raise(selectedChapterIndex);
-  if (!isAtEdge || !MoveMarker(direction)) SetTransitioning(false);
+  if (!isAtEdge || !MoveMarker(direction)) UnlockTransitions();
 }
 
 /// Behind the clouds, the map turns to another cycle and the marker jumps to its far edge.
-void ChapterManager::CrossEdge(int direction) {
+void ChapterManager::HandleEdgeArrival(int direction) {
   _progress->StepCycle(direction);
   SetMapInfinite(_progress->CyclesCompleted() > 0);
   Select(direction > 0 ? 0 : BaseCount() - 1);

@@ -79,12 +79,14 @@ class ChapterManager : public Component,
   ChapterData& SelectedChapter() const { return levelLoader->GetChapterData(selectedChapterIndex); }
   void Select(int slot);
   void RefreshViews();
+  void LockTransitions() { SetTransitioning(true); }
+  void UnlockTransitions() { SetTransitioning(false); }
   void SetTransitioning(bool transitioning);
   /// `direction` is 1 to the right and -1 to the left.
   void Step(int direction);
   bool MoveMarker(int direction);
   void HandleArrival(int direction);
-  void CrossEdge(int direction);
+  void HandleEdgeArrival(int direction);
 
   Ref<MapController> mapController;
   Ref<LevelLoader> levelLoader;

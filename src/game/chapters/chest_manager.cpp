@@ -52,7 +52,7 @@ void ChestManager::Initialize(ChapterManager& chapters) {
 
 void ChestManager::LoadData() {
   _allChestStates.clear();
-  for (ChestChapterState& state : SaveController::Instance->LoadData<std::vector<ChestChapterState>>(SaveKey)) {
+  for (ChestChapterState& state : SaveController::Instance->LoadData<std::vector<ChestChapterState>>(SAVE_KEY)) {
     if (state.chapterNumber > 0) _allChestStates[state.chapterNumber] = std::move(state.openedFlags);
   }
   BuildRuntimeSlots();
@@ -62,7 +62,7 @@ void ChestManager::SaveData() {
   std::vector<ChestChapterState> record;
   record.reserve(_allChestStates.size());
   for (const auto& entry : _allChestStates) record.push_back({entry.first, entry.second});
-  SaveController::Instance->SaveData(SaveKey, record);
+  SaveController::Instance->SaveData(SAVE_KEY, record);
 }
 
 void ChestManager::BuildRuntimeSlots() {
@@ -140,14 +140,18 @@ void ChestManager::TryOpenChest(int chest) {
   const int slot = SelectedSlot();
   Rewards rewards;
   for (const ChestRewardEntry& entry : RowOf(slot)[static_cast<size_t>(chest)].rewards) {
-    if (auto reward = RewardFactory::Create(entry, *_equipmentProgressionSystem)) rewards.push_back(std::move(reward));
+    rewards.push_back(RewardFactory::Create(entry, *_equipmentProgressionSystem));
   }
+  ShowChestRewardsPopup(slot, chest, RewardSplitter::SplitSmallFragments(rewards, *_equipmentProgressionSystem));
+}
+
+void ChestManager::ShowChestRewardsPopup(int slot, int chest, const Rewards& rewards) {
   const auto onClaim = [self = Ref<ChestManager>(this), slot, number = _chapters->GetDisplayNumber(slot), chest] {
     if (self) self->OnClaimAll(slot, number, chest);
   };
   UIFactory::Instance->CreatePopup<ChestRewardPopup>(
       PopupsName::ChestReward, CanvasParentName::DEFAULT, [&](ChestRewardPopup& popup) {
-        popup.Initialize(RewardSplitter::SplitSmallFragments(rewards, *_equipmentProgressionSystem), onClaim);
+        popup.Initialize(rewards, onClaim);
       });
 }
 

@@ -25,7 +25,7 @@ struct ChestChapterState {
 /// The chests that levels won in a chapter earn. They go by the chapter's number, so every cycle brings fresh ones.
 class ChestManager : public Component, public SingleInstance<ChestManager>, public ISaveable {
  public:
-  static constexpr std::string_view SaveKey = "ChestsState";
+  static constexpr std::string_view SAVE_KEY = "ChestsState";
 
   /// The slot, and the chest that has been opened.
   Signal<int, int> OnChestStateChanged;
@@ -56,6 +56,7 @@ class ChestManager : public Component, public SingleInstance<ChestManager>, publ
   void OnChapterSwitched(int slot);
   void RebuildUIForChapter(int slot);
   void RefreshUI();
+  void ShowChestRewardsPopup(int slot, int chest, const Rewards& rewards);
   void OnClaimAll(int slot, int chapterNumber, int chest);
 
   std::vector<const ChapterChestsConfig*> _chaptersConfigs;  // by chapter number, from 1

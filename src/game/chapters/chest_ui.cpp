@@ -37,14 +37,17 @@ void ChestUI::Refresh(bool opened, bool available) {
   redNotify->SetShown(available);
   button->SetInteractable(available);
   StopAttentionAnimation();
-  if (!available) return;
-  _attention = TweenLocalY(chestImage->GetObject(), BobHeight, BobRise)
+  if (available) PlayAttentionAnimation();
+}
+
+void ChestUI::PlayAttentionAnimation() {
+  _attentionSeq = TweenLocalY(chestImage->GetObject(), BobHeight, BobRise)
                    .SetEase(Ease::InOutSine)
                    .SetLoops(Tween::Forever, LoopMode::Yoyo);
 }
 
 void ChestUI::StopAttentionAnimation() {
-  _attention.Kill();
+  _attentionSeq.Kill();
   chestImage->GetObject().SetLocalPosition({0, 0});
 }
 

@@ -22,6 +22,8 @@ class ChestUI : public Component {
   void StopAttentionAnimation();
 
  private:
+  void PlayAttentionAnimation();
+
   const Sprite* closedSprite = nullptr;
   const Sprite* openedSprite = nullptr;
   Ref<Image> chestImage;
@@ -29,7 +31,7 @@ class ChestUI : public Component {
   Ref<Button> button;
   Ref<Label> levelText;
 
-  Tween _attention;
+  Tween _attentionSeq;
 };
 
 }  // namespace cinder

@@ -21,12 +21,12 @@ constexpr ItemType LessonItem = ItemType::MachineGun;
 
 void EquippedSlot::Initialize(EquipmentUI& screen, int slotIndex) {
   _equipmentUI = screen;
-  _slotIndex = slotIndex;
+  SlotIndex = slotIndex;
 }
 
 void EquippedSlot::OnDrop(const PointerEvent& event) {
   const auto* card = event.dragged->Get<DraggableCard>();
-  if (card != nullptr && card->IsLifted()) _equipmentUI->HandleDropOnSlot(*card, _slotIndex);
+  if (card != nullptr && card->IsLifted()) _equipmentUI->HandleDropOnSlot(*card, SlotIndex);
 }
 
 void EquipmentUI::Describe(Fields& fields) {

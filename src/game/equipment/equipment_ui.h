@@ -23,7 +23,7 @@ class EquippedSlot : public Component, public DropHandler {
 
  private:
   Ref<EquipmentUI> _equipmentUI;
-  int _slotIndex = 0;
+  int SlotIndex = 0;
 };
 
 /// The equipment screen: a card for each kind of item, in its loadout slot, among the unlocked or among the locked.

@@ -25,6 +25,8 @@ LobbyTutorial::LobbyTutorial(MenuButtonHandler& menu) : _menu(menu) {
 }
 
 void LobbyTutorial::TryShowTutorialChapter2Unlock() {
+  // A saved raid resumes in whichever chapter is selected, so the marker must stay while the player decides.
+  if (RaidManager::Instance->IsSavedRaid()) return;
   ChapterManager& chapters = *ChapterManager::Instance;
   const ChapterData* second = chapters.Loader().ChaptersList()->Find(1);
   if (second == nullptr || !second->IsUnlocked() || IsComplete(TrainingStage::Chapter2Unlock)) {

@@ -69,10 +69,14 @@ void MenuButtonHandler::BindTabs() {
 }
 
 void MenuButtonHandler::OpenTab(const Button& tab, GameStateId state) {
-  KillTweens(selectionFrame);
-  TweenLocalX(*selectionFrame, selectionFrame->Parent()->ToLocal(tab.Position()).x, FrameSlideDuration);
+  AnimateSelectionFrame(tab.GetObject());
   _stateMachine->SwitchState(state);
   UiSound::Click();
+}
+
+void MenuButtonHandler::AnimateSelectionFrame(const Object& target) {
+  KillTweens(selectionFrame);
+  TweenLocalX(*selectionFrame, selectionFrame->Parent()->ToLocal(target.Position()).x, FrameSlideDuration);
 }
 
 void MenuButtonHandler::BindStartButton() {
@@ -102,9 +106,11 @@ void MenuButtonHandler::OnClickStartRaid() {
     return;
   }
   equipBadge->Show();
-  MessagePopup::Open("Please equip all slots before starting the raid");
+  ShowEquipAllSlotsMessage();
   UiSound::Error();
 }
+
+void MenuButtonHandler::ShowEquipAllSlotsMessage() { MessagePopup::Open("Please equip all slots before starting the raid"); }
 
 void MenuButtonHandler::TryStartRaid() {
   if (!CanStartRaid() || !CurrenciesController::Instance->Subtract(CurrencyType::Energy, energyCost)) {
@@ -121,12 +127,16 @@ void MenuButtonHandler::TryStartRaid() {
 
 void MenuButtonHandler::BindVipButton() {
   vipButton->GetObject().SetActive(!VipStatusService::Instance->IsVip());
-  VipStatusService::Instance->OnPurchased.Subscribe(this, [this] { vipButton->GetObject().SetActive(false); });
-  vipButton->OnClick.Subscribe(this, [] {
-    UiSound::Click();
-    OfferManager::Instance->ShowOffer(PopupsName::OfferVip);
-  });
+  VipStatusService::Instance->OnPurchased.Subscribe(this, &MenuButtonHandler::HideVipButton);
+  vipButton->OnClick.Subscribe(this, OnVipClick);
 }
+
+void MenuButtonHandler::OnVipClick() {
+  UiSound::Click();
+  OfferManager::Instance->ShowOffer(PopupsName::OfferVip);
+}
+
+void MenuButtonHandler::HideVipButton() { vipButton->GetObject().SetActive(false); }
 
 void MenuButtonHandler::BindBadges() {
   shopBadge->Hide();
@@ -135,15 +145,17 @@ void MenuButtonHandler::BindBadges() {
 
   CheckUpgradeAvailability();
   GlobalEvents::OnEquipMenuClosed.Subscribe(this, &MenuButtonHandler::CheckUpgradeAvailability);
-  GlobalEvents::OnFragmentsChanged.Subscribe(this, [this](const ItemProgress& item) {
-    if (!IsEquipmentOpen() && CanUpgrade(&item)) equipBadge->Show();
-  });
+  GlobalEvents::OnFragmentsChanged.Subscribe(this, &MenuButtonHandler::TryShowUpgradeBadge);
   CurrenciesController::Instance->OnCurrencyChanged.Subscribe(this, [this](CurrencyType type, int /*balance*/) {
     if (type == CurrencyType::Coin && !IsEquipmentOpen()) CheckUpgradeAvailability();
   });
 }
 
 void MenuButtonHandler::UpdateShopBadge() { shopBadge->SetShown(HasFreeShopClaim()); }
+
+void MenuButtonHandler::TryShowUpgradeBadge(const ItemProgress& item) {
+  if (!IsEquipmentOpen() && CanUpgrade(&item)) equipBadge->Show();
+}
 
 void MenuButtonHandler::CheckUpgradeAvailability() {
   equipBadge->SetShown(std::ranges::any_of(_progression->GetItemsForUI(), CanUpgrade));

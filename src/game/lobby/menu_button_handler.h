@@ -8,6 +8,7 @@ namespace cinder {
 class Button;
 class EquipmentProgressionSystem;
 class IdlePackController;
+class ItemProgress;
 class Label;
 class NotificationBadge;
 
@@ -27,18 +28,23 @@ class MenuButtonHandler : public Component {
  private:
   void BindTabs();
   void OpenTab(const Button& tab, GameStateId state);
+  void AnimateSelectionFrame(const Object& target);
 
   void BindStartButton();
   bool CanStartRaid() const;
   void RefreshStartRaidButtonState();
   void OnClickStartRaid();
+  static void ShowEquipAllSlotsMessage();
   void TryStartRaid();
 
   void BindVipButton();
+  static void OnVipClick();
+  void HideVipButton();
 
   void BindBadges();
   void UpdateShopBadge();
   void CheckUpgradeAvailability();
+  void TryShowUpgradeBadge(const ItemProgress& item);
   bool IsEquipmentOpen() const { return _stateMachine->IsInState(GameStateId::EquipState); }
 
   Ref<Button> battleButton;

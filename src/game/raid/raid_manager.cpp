@@ -77,7 +77,7 @@ void RaidManager::Initialize(ChapterManager& chapterManager, InventorySystem& in
   _damageTextPoolManager->Initialize();
   _effectPoolManager->Initialize();
   LoadRaidState();
-  if (TutorialManager::Instance->IsStageComplete(TrainingStage::MasterOrganization)) _skipTutorialSave = false;
+  if (TutorialManager::Instance->IsStageComplete(TrainingStage::MasterOrganization)) DisableTutorialSaves();
 
   _raidUIHandler->RefreshButton().OnClick.Subscribe(this, &RaidManager::OnRefreshButtonClicked);
   _raidUIHandler->AttackButton().OnClick.Subscribe(this, &RaidManager::OnStartMissionButtonClicked);
@@ -86,14 +86,8 @@ void RaidManager::Initialize(ChapterManager& chapterManager, InventorySystem& in
   LevelController::OnMissionStart.Subscribe(this, ShowMissionBanner);
   GlobalEvents::OnPlayerDeath.Subscribe(this, &RaidManager::OnPlayerDeathHandler);
   GlobalEvents::OnSuccessChapterFinished.Subscribe(this, &RaidManager::OnSuccessChapterCompleted);
-  GlobalEvents::OnLevelVictory.Subscribe(this, [this] {
-    GameLogger::Log("RaidManager: Событие победы на уровне получено через триггер.");
-    HandleLevelVictory();
-  });
-  trainPlayer.OnReachedDestination().Subscribe(this, [this] {
-    GameLogger::Log("RaidManager: Достигнута конечная точка маршрута.");
-    HandleLevelVictory();
-  });
+  GlobalEvents::OnLevelVictory.Subscribe(this, &RaidManager::OnLevelVictoryHandler);
+  trainPlayer.OnReachedDestination().Subscribe(this, &RaidManager::OnReachedDestinationHandler);
 }
 
 // Beginning.
@@ -235,6 +229,16 @@ Routine RaidManager::RevealLevel() {
   GameLogger::Log("Старт уровня. Поезд начинает движение.");
 }
 
+void RaidManager::OnLevelVictoryHandler() {
+  GameLogger::Log("RaidManager: Событие победы на уровне получено через триггер.");
+  HandleLevelVictory();
+}
+
+void RaidManager::OnReachedDestinationHandler() {
+  GameLogger::Log("RaidManager: Достигнута конечная точка маршрута.");
+  HandleLevelVictory();
+}
+
 void RaidManager::HandleLevelVictory() {
   if (!_levelUndecided || _raidOutcome != RaidOutcome::None) return;
   if (_trainPlayer->IsDead()) {
@@ -252,8 +256,7 @@ void RaidManager::HandleLevelVictory() {
     ExitLevelAfter(VictoryLap).EndWith(_pending);
   } else {
     GameLogger::Log("Последний уровень в главе: отображаем панель на экране");
-    ShowRewardPanel(/*won=*/true, RewardPanelDelay);
-    Jukebox::StopMusic(SlowFade);
+    ShowWinPanel();
   }
 }
 
@@ -286,7 +289,7 @@ void RaidManager::OnPlayerDeathHandler() {
     ShowSecondChancePanel();
     Jukebox::PauseMusic(SlowFade);
   } else {
-    ShowRewardPanel(/*won=*/false, RewardPanelDelay);
+    ShowLosePanel(RewardPanelDelay);
     Jukebox::StopMusic(QuickFade);
   }
   ClearRaidState();
@@ -294,7 +297,7 @@ void RaidManager::OnPlayerDeathHandler() {
 
 void RaidManager::ShowSecondChancePanel() {
   UIFactory::Instance->CreatePopupWithDelay<SecondChancePopup>(_pending, PopupsName::SecondChance, SecondChanceDelay, CanvasParentName::DEFAULT, [this](SecondChancePopup& offer) {
-        offer.Initialize(SecondChanceCountdown, [this] { ShowRewardPanel(/*won=*/false, 0); }, [this] { Resurrect(); });
+        offer.Initialize(SecondChanceCountdown, [this] { ShowLosePanel(0); }, [this] { Resurrect(); });
       });
 }
 
@@ -307,6 +310,11 @@ void RaidManager::Resurrect() {
 }
 
 // Ending.
+
+void RaidManager::ShowWinPanel() {
+  ShowRewardPanel(/*won=*/true, RewardPanelDelay);
+  Jukebox::StopMusic(SlowFade);
+}
 
 void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
   const auto initialize = [this, won, rewards = _rewardCalculator->GenerateRewards(won)](RewardPanelPopup& panel) {

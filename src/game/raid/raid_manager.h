@@ -69,6 +69,8 @@ class RaidManager : public Component, public SingleInstance<RaidManager>, public
 
   Routine HandleLevelPhase();
   Routine RevealLevel();
+  void OnLevelVictoryHandler();
+  void OnReachedDestinationHandler();
   void HandleLevelVictory();
   Routine ExitLevelAfter(Seconds delay);
   Routine ResetRaidToGarage();
@@ -76,6 +78,8 @@ class RaidManager : public Component, public SingleInstance<RaidManager>, public
   void ShowSecondChancePanel();
   void Resurrect();
 
+  void ShowWinPanel();
+  void ShowLosePanel(Seconds delay) { ShowRewardPanel(/*won=*/false, delay); }
   void ShowRewardPanel(bool won, Seconds delay);
   void OnSuccessChapterCompleted(int chapterIndex);
   /// Of every level, won or lost.
@@ -85,6 +89,7 @@ class RaidManager : public Component, public SingleInstance<RaidManager>, public
 
   void LoadRaidState();
   void ForceSaveRaidState();
+  void DisableTutorialSaves() { _skipTutorialSave = false; }
   void OnTutorialStageCompleted(TrainingStage stage);
   Routine ContinueRaid();
   void ApplyRaidState();

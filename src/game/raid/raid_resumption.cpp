@@ -47,7 +47,7 @@ void RaidManager::ForceSaveRaidState() {
 
 void RaidManager::OnTutorialStageCompleted(TrainingStage stage) {
   if (stage == TrainingStage::ReadyToAttack || stage == TrainingStage::MasterOrganization) ForceSaveRaidState();
-  if (stage == TrainingStage::MasterOrganization) _skipTutorialSave = false;
+  if (stage == TrainingStage::MasterOrganization) DisableTutorialSaves();
 }
 
 void RaidManager::ClearRaidState() {

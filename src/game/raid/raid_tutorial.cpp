@@ -29,7 +29,7 @@ void Outline(ItemType type) {
   }
 }
 
-/// Ends a step, if `handler` agrees, whenever `signal` is raised.
+/// Lets `handler` decide whether the step is over, whenever `signal` is raised.
 template <class... Args>
 auto EndsOn(Signal<Args...>& signal, void (Flow::*handler)()) {
   return [&signal, handler](Flow& flow, Life step) { signal.Subscribe(step, [&flow, handler](Args... /*unused*/) { (flow.*handler)(); }); };

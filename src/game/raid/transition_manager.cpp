@@ -56,7 +56,7 @@ void TransitionManager::Cancel() {
 
 Tween TransitionManager::SlidePanel(float from, float to, Ease ease) {
   const float transitionDistance = transitionDistanceFactor * transitionPanel->Parent()->Size().x;
-  transitionPanel->SetActive(true);
+  ShowPanel();
   transitionPanel->SetLocalPosition({from * 2 * transitionDistance, 0});
   return TweenLocalX(*transitionPanel, to * 2 * transitionDistance, transitionDuration).SetEase(ease).EndWith(_moves);
 }

@@ -27,6 +27,7 @@ class TransitionManager : public Component {
  private:
   Tween SlidePanel(float from, float to, Ease ease);
   void DriveTrain(float fromX, float toX, Ease ease);
+  void ShowPanel() { transitionPanel->SetActive(true); }
   void HidePanel() { transitionPanel->SetActive(false); }
   Vec2 GarageSpot(float offsetX) const { return garageTransform->Position() + Vec2{offsetX, 0}; }
 

@@ -3,6 +3,7 @@
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
@@ -15,6 +16,7 @@ void RewardPanelPopup::Describe(Fields& fields) {
   fields.Required("doubleButton", doubleButton);
   fields.Required("animationRect", animationRect);
   fields.Required("rootRect", rootRect);
+  fields.Required("canvasGroup", canvasGroup);
   fields("headingHeight", headingHeight);
 }
 
@@ -44,7 +46,8 @@ void RewardPanelPopup::Activate() {
 void RewardPanelPopup::ShowBody() {
   rootRect->SetLocalScale(0);
   rootRect->SetActive(true);
-  TweenScale(*rootRect, Vec2{1}, 0.2F).SetEase(Ease::OutBack);
+  canvasGroup->SetInteractable(false);  // a button that is still moving would slip from under the finger
+  TweenScale(*rootRect, Vec2{1}, 0.2F).SetEase(Ease::OutBack).OnComplete([this] { canvasGroup->SetInteractable(true); });
 }
 
 void RewardPanelPopup::Handle(int multiplier) {

@@ -4,6 +4,8 @@
 
 namespace cinder {
 
+class CanvasGroup;
+
 /// The end of a raid, won or lost: its rewards, to claim as they are or doubled for an advert.
 class RewardPanelPopup : public ClaimPopup {
  public:
@@ -19,6 +21,7 @@ class RewardPanelPopup : public ClaimPopup {
   Ref<Button> doubleButton;
   Ref<Object> animationRect;  // the heading
   Ref<Object> rootRect;       // the body
+  Ref<CanvasGroup> canvasGroup;
   float headingHeight = 550;  // canvas units above the middle, to which the heading rises
 
   std::function<void()> _onClaim;
