@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.h"
-#include "game/core/canvases/ui_controller.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/canvases/ui_controller.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/states/game_state_machine.h"
+#include "game/core/timers/timer_service.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/rewards/claim_popup.h"
 #include "game/shop/chests/chest_tables.h"
@@ -32,7 +33,9 @@ struct Goods {
   int diamonds = 0;
   int fragments = 0;
 
-  Goods operator+(const Goods& more) const { return {coins + more.coins, diamonds + more.diamonds, fragments + more.fragments}; }
+  Goods operator+(const Goods& more) const {
+    return {coins + more.coins, diamonds + more.diamonds, fragments + more.fragments};
+  }
   bool operator==(const Goods&) const = default;
   friend void PrintTo(const Goods& goods, std::ostream* out) {
     *out << goods.coins << " coins, " << goods.diamonds << " diamonds, " << goods.fragments << " fragments";
@@ -60,7 +63,9 @@ class Shop : public PlayTest {
     EnterShop();
   }
 
-  static EquipmentProgressionSystem& Equipment() { return Content::Load<EquipmentProgressionSystem>("items/equipment/progression"); }
+  static EquipmentProgressionSystem& Equipment() {
+    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
+  }
   Goods Owned() const {
     const auto wallet = See().wallet.value();
     Goods goods{wallet.at("Coin"), wallet.at("Premium")};
@@ -75,7 +80,9 @@ class Shop : public PlayTest {
     return goods;
   }
 
-  static ScrollView& Shelves() { return *UIController::Instance->GetCanvasParent(CanvasType::Shop)->GetInChildren<ScrollView>(); }
+  static ScrollView& Shelves() {
+    return *UIController::Instance->GetCanvasParent(CanvasType::Shop)->GetInChildren<ScrollView>();
+  }
   static bool Offers(std::string_view button) { return Shelves().GetObject().Find(button)->IsActive(); }
   /// Scrolls until the object is in the middle of the screen, and answers with where that is.
   Vec2 Reach(std::string_view name) {
@@ -85,13 +92,18 @@ class Shop : public PlayTest {
     const PixelPoint point = ToPixels(Canvas::ToScreen(target.WorldRect().Centre()));
     return {point[0], point[1]};
   }
+  /// Late enough for a tap there not to be the second of a double tap.
+  Vec2 ReachAfresh(std::string_view name) {
+    player->Wait(0.3F);
+    return Reach(name);
+  }
   bool ShowsNear(std::string_view name, std::string_view text) {
     Reach(name);
     return See().Shows(text);
   }
-  void Tap(std::string_view button) { player->Tap(Reach(button)); }
+  void Tap(std::string_view button) { player->Tap(ReachAfresh(button)); }
   void DoubleTap(std::string_view button) {
-    const Vec2 point = Reach(button);
+    const Vec2 point = ReachAfresh(button);
     player->Tap(point);
     player->Tap(point);
   }
@@ -160,7 +172,8 @@ TEST_F(Shop, TheMegaChestTakesATicketThenAnAdvertThenDiamonds) {
   EXPECT_FALSE(Offers(MegaFree));
   DoubleTap(MegaBuy);
   Claim();
-  expected = expected + bonus + InTable(ShopChest::Mega, 2) + bonus + InTable(ShopChest::Mega, 3) + Goods{.diamonds = -200};
+  expected =
+      expected + bonus + InTable(ShopChest::Mega, 2) + bonus + InTable(ShopChest::Mega, 3) + Goods{.diamonds = -200};
   EXPECT_EQ(Owned(), expected);
 }
 
@@ -217,10 +230,10 @@ TEST_F(Shop, ThePreviewLeafsThroughTheLevelsFromThePlayersOwn) {
   EXPECT_THAT(See().popups, testing::IsEmpty());
 }
 
-TEST_F(Shop, CoinsAreSoldOnlyToAWalletThatCoversThem) {
+TEST_F(Shop, CoinsAreSoldOnceAndOnlyToAWalletThatCoversThem) {
   StartWith(R"({"premium": 1999})");
   const Goods before = Owned();
-  Tap("Sack/Action");
+  DoubleTap("Sack/Action");
   Tap("Wagon/Action");  // a diamond short
   Settle();
   EXPECT_EQ(Owned(), before + Goods({2500, -500}));
@@ -246,7 +259,8 @@ TEST_F(Shop, EachDailyOfferIsSoldOnceAtItsPrice) {
     EXPECT_TRUE(item.IsUnlocked());
     EXPECT_EQ(item.CurrentFragments(), before + offers[i].amount);
     const bool green = item.Rarity() == CardRarity::Green;
-    const Goods each = offers[i].currency == CurrencyType::Coin ? Goods{.coins = green ? 6 : 30} : Goods{.diamonds = green ? 2 : 10};
+    const Goods each =
+        offers[i].currency == CurrencyType::Coin ? Goods{.coins = green ? 6 : 30} : Goods{.diamonds = green ? 2 : 10};
     expected = expected + Goods{-each.coins * offers[i].amount, -each.diamonds * offers[i].amount, offers[i].amount};
   }
   EXPECT_EQ(Owned(), expected);
@@ -278,12 +292,14 @@ TEST_F(Shop, DamagedRecordsLoadToAUsableShop) {
   const int64_t today = options.now.Date().Ticks();
   const auto daily = [&](std::string_view offer) {
     return fmt::format(R"({{"lastRefreshTicks": {0}, "sectionCount": -9, "lastSectionDateTicks": {0}, "items": [
-      {{"id": "special", "amount": 100, "adWatchCount": -5, "freeAvailable": true}}, {{"id": "x", {1}}}]}})", today, offer);
+      {{"id": "special", "amount": 100, "adWatchCount": -5, "freeAvailable": true}}, {{"id": "x", {1}}}]}})",
+                       today, offer);
   };
   const std::string farAhead = R"({"remainingAd": -4, "lastResetTicks": 9000000000000000000})";
   PutInSave("ChestSectionState", R"({"level": -3, "xp": 2147483647, "lastDailyResetTicks": -1})");
   PutInSave("CoinShopState", farAhead);
   PutInSave("IdlePackState", farAhead);
+  PutInSave(TimerService::SaveKey, R"([{"Id": "LargeFree", "EndTime": 9000000000000000000}])");
   for (const std::string& record : {daily(R"("category": 1, "itemType": 77, "amount": 5, "currency": 0, "price": 30)"),
                                     daily(R"("category": 1, "itemType": 1, "amount": 5, "currency": 9, "price": 30)"),
                                     daily(R"("category": 1, "itemType": 1, "amount": -5, "currency": 0, "price": -30)"),
@@ -293,7 +309,7 @@ TEST_F(Shop, DamagedRecordsLoadToAUsableShop) {
     PutInSave("DailyItemsManagerState", record);
     PutInSave("LastCoinFreeClaimTicks", "-1");
     StartWith(R"({"premium": 200})");
-    EXPECT_TRUE(Offers("Offer 7/Action"));
+    EXPECT_TRUE(Offers("Offer 7/Action") && Offers(LargeFree));
     EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 20"));
     Tap(FreeCoins);
     EXPECT_TRUE(See().Shows("FREE(10)"));
@@ -314,7 +330,8 @@ TEST_F(Shop, IdlePacksFollowTheirOdds) {
       ++piles[fragments != nullptr ? NameOf(fragments->Rarity()) : std::to_string(reward->VisualAmount())];
     }
   }
-  const std::map<std::string, double> perPack{{"50", 0.5}, {"10", 0.375}, {"Green", 2.5}, {"Blue", 0.525}, {"Purple", 0.1}};
+  const std::map<std::string, double> perPack{
+      {"50", 0.5}, {"10", 0.375}, {"Green", 2.5}, {"Blue", 0.525}, {"Purple", 0.1}};
   for (const auto& [kind, count] : piles) EXPECT_NEAR(count / double{Packs}, perPack.at(kind), 0.04) << kind;
   EXPECT_EQ(piles.size(), perPack.size());
 }
@@ -338,7 +355,7 @@ TEST_P(ShopDay, FreeCoinsAndDiamondsRunOutAndComeBackAtLocalMidnight) {
     StartWith(R"({"adTicket": 18})");
     const Goods before = Owned();
     for (const std::string_view button : {FreeCoins, Special}) {
-      for (int claim = 0; claim < 10; ++claim) Tap(button);  // one outright, nine for tickets
+      for (int claim = 0; claim < 10; ++claim) DoubleTap(button);  // one outright, nine for tickets
     }
     for (const std::string_view button : {FreeCoins, Special}) {
       Tap(button);

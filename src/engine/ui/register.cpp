@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dim_mask.h"
+#include "engine/ui/double_tap_guard.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -16,7 +17,7 @@ namespace cinder {
 
 void RegisterUi(TypeRegistry& types) {
   types.Add<Canvas, CanvasGroup, Clipper, Image, Label, DimMask>();
-  types.Add<Button, Slider, InputField, ScrollView>();
+  types.Add<Button, DoubleTapGuard, Slider, InputField, ScrollView>();
   types.Add<HorizontalLayout, VerticalLayout, GridLayout, IgnoreLayout, SafeArea>();
 }
 

@@ -1,15 +1,12 @@
 #include "game/shop/daily_allowance.h"
 
-#include "engine/time/time.h"
 #include "game/core/save/save_controller.h"
 #include "game/core/timers/day_rollover.h"
+#include "game/core/timers/timer_service.h"
 
 namespace cinder {
 
-bool IsFromAnotherDay(DateTime stamp) {
-  constexpr TimeSpan FurthestAhead = TimeSpan::FromDays(730);
-  return DailyReset::IsDue(stamp) || stamp - Time::UtcNow() > FurthestAhead;
-}
+bool IsFromAnotherDay(DateTime stamp) { return DailyReset::IsDue(stamp) || IsOutOfReach(stamp); }
 
 DailyAllowance DailyAllowance::Full(int perDay) { return {perDay, DailyReset::Today()}; }
 

@@ -8,8 +8,7 @@ namespace cinder {
 
 class Fields;
 
-/// Whether a daily limit stamped then is to begin afresh. So does one stamped years ahead, which only a damaged save
-/// holds and no new day would ever reach.
+/// Whether a daily limit stamped then is to begin afresh: the day is over, or would never be reached.
 bool IsFromAnotherDay(DateTime stamp);
 
 /// How many more times something may be had for an advert on this local day. It is its own save record.

@@ -65,6 +65,15 @@ TEST_F(CoffeeBreak, ComingBackToTheLobbyBringsOneThatPaysOnceAndOnlyAfterItsAdve
   EXPECT_EQ(Balance("Coin"), 50);
 }
 
+TEST_F(CoffeeBreak, TheGarageBeginsWithOneThatIsDue) {
+  player->Wait(61);
+  Use("MenuButtonHandler.startRaidButton");
+  ASSERT_TRUE(AwaitPopup("InterstitialCoffeeBreak", 5));
+  EXPECT_EQ(See().phase, "Garage");
+  Use(Claim);
+  EXPECT_EQ(Balance("Coin"), 50);
+}
+
 TEST_F(CoffeeBreak, TheFirstAndEveryFifthAreFollowedByOffers) {
   TakeBreak();
   EXPECT_THAT(See().popups, ElementsAre("OfferNoAds", "OfferFullNoAds"));

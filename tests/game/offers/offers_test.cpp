@@ -26,10 +26,16 @@ class Offers : public OffersTest {
     CurrenciesController::Instance->Add(CurrencyType::ADTicket, 1);
     AdsService::Instance->TryShowRewarded("test", [](bool) {});
   }
-  static EquipmentProgressionSystem& Equipment() { return Content::Load<EquipmentProgressionSystem>("items/equipment/progression"); }
-  static bool LeavesRoomForBanner() { return UIController::Instance->GetCanvasParent(CanvasType::Battle)->Size().y < 1280; }
+  static EquipmentProgressionSystem& Equipment() {
+    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
+  }
+  static bool LeavesRoomForBanner() {
+    return UIController::Instance->GetCanvasParent(CanvasType::Battle)->Size().y < 1280;
+  }
   /// Coins, diamonds, advert tickets and mega-chest tickets.
-  std::vector<int> Riches() const { return {Balance("Coin"), Balance("Premium"), Balance("ADTicket"), Balance("MegaChestTicket")}; }
+  std::vector<int> Riches() const {
+    return {Balance("Coin"), Balance("Premium"), Balance("ADTicket"), Balance("MegaChestTicket")};
+  }
 };
 
 TEST_F(Offers, NoAdsEndsTheBreaksAndItsOffersButLeavesTheBanner) {
@@ -85,17 +91,39 @@ TEST_F(Offers, VipGrantsOnceAndSurvivesAKill) {
 }
 
 TEST_F(Offers, NoPartOfAGrantIsOnTheDiskBeforeAllOfItIs) {
-  const Value before = SavedFile();
-  Scope watcher;
-  int payments = 0;
-  CurrenciesController::Instance->OnCurrencyChanged.Subscribe(watcher, [&](CurrencyType, int) {
-    ++payments;
-    EXPECT_EQ(SavedFile(), before);
-  });
-  Show(PopupsName::OfferCloneNoAds);
-  Use("OfferCloneNoAdsPopup.acceptButton");
-  EXPECT_EQ(payments, 2);
-  EXPECT_TRUE(SavedFile()["Ads.NoInterstitial"].AsBool());
+  struct Grant {
+    PopupsName offer;
+    std::string_view key;
+    int currencies;
+  };
+  for (const Grant& grant :
+       {Grant{PopupsName::OfferCloneNoAds, "Ads.NoInterstitial", 2},
+        Grant{PopupsName::OfferVip, "VipStatus.Purchased", 3}, Grant{PopupsName::OfferFullNoAds, "Ads.FullNoAds", 4}}) {
+    SCOPED_TRACE(grant.key);
+    Show(grant.offer);
+    const Value before = SavedFile();
+    Scope watcher;
+    int payments = 0;
+    CurrenciesController::Instance->OnCurrencyChanged.Subscribe(watcher, [&](CurrencyType, int) {
+      ++payments;
+      EXPECT_EQ(SavedFile(), before);
+    });
+    Use(fmt::format("{}Popup.acceptButton", grant.offer));
+    EXPECT_EQ(payments, grant.currencies);
+    EXPECT_TRUE(SavedFile()[grant.key].AsBool());
+  }
+}
+
+TEST_F(Offers, ADoubleTapOnAnOfferDoesNotReachTheButtonBeneathIt) {
+  const auto [x, y, width, height] = See().FindControl("MenuButtonHandler.startRaidButton")->rect;
+  Show(PopupsName::OfferFullNoAds);
+  player->Wait(1);
+  const Vec2 overStart{x + width / 2, y + height / 4};
+  player->Tap(overStart);
+  ASSERT_TRUE(FullNoAdsOfferService::Instance->IsPurchased());
+  player->Tap(overStart);
+  player->Wait(3);
+  EXPECT_EQ(See().state, "BattleState");
 }
 
 TEST_F(Offers, ARewardBringsTheBundleExceptInALevel) {

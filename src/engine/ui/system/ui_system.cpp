@@ -1,6 +1,7 @@
 #include "engine/ui/system/ui_system.h"
 
 #include "engine/render/screen.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
@@ -9,6 +10,9 @@
 
 namespace cinder {
 namespace {
+
+constexpr Seconds DoubleTapTime = 0.3F;
+constexpr float DoubleTapReach = 30;  // canvas units
 
 /// Calls `visit` with every enabled `T` that is not faded out, and its entry.
 template <class T, class Visitor>
@@ -32,10 +36,19 @@ UiSystem::UiSystem() : _router([this](Vec2 position, const Object* ignored) { re
 
 void UiSystem::FingerDown(int64_t finger, Vec2 position) {
   if (!_router.IsDown()) {
+    if (IsSecondTap(position)) return;
+    _lastPress = position;
     Focus(nullptr);
     OnAnyPress.Raise();
   }
   _router.Down(finger, position);
+}
+
+void UiSystem::IgnoreSecondTap() { _secondTapUntil = Time::Now(Clock::Device) + DoubleTapTime; }
+
+bool UiSystem::IsSecondTap(Vec2 position) const {
+  return !Time::HasReached(_secondTapUntil, Clock::Device) &&
+         Distance(position, _lastPress) < DoubleTapReach * Canvas::Scale();
 }
 
 void UiSystem::Wheel(Vec2 position, float notches) {
@@ -97,7 +110,7 @@ std::vector<UiSystem::VisibleControl> UiSystem::VisibleControls() {
   ForEachShown<PointerHandler>(_displayList, [&](PointerHandler& handler, const DisplayList::Entry& entry) {
     const Rect rect = Canvas::ScreenRect(*entry.object).Intersection(entry.appearance.clip);
     if (rect.IsEmpty() || !handler.TakesTouches() || dynamic_cast<ScrollView*>(&handler) != nullptr) return;
-    const bool usable = HitOf(_displayList.Pick(rect.Centre())).Listener() == &handler;
+    const bool usable = HitOf(_displayList.Pick(rect.Centre())).Listener() == &handler && !IsSecondTap(rect.Centre());
     controls.push_back({dynamic_cast<Component*>(&handler), rect, usable});
   });
   return controls;

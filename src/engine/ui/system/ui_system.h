@@ -40,6 +40,8 @@ class UiSystem : public Current<UiSystem> {
   void FingerUp(int64_t finger, Vec2 position) { _router.Up(finger, position); }
   /// For when focus is lost: releases the finger, with no click and no drop.
   void CancelTouch() { _router.Cancel(); }
+  /// For a moment, a finger that comes down where the last one did touches nothing.
+  void IgnoreSecondTap();
   void Wheel(Vec2 position, float notches);
   void Type(std::string_view text);
   /// True if an input field has the keyboard, and the key is therefore no one else's.
@@ -63,12 +65,16 @@ class UiSystem : public Current<UiSystem> {
   void Focus(InputField* field);
 
  private:
+  bool IsSecondTap(Vec2 position) const;
+
   std::vector<Canvas*> _canvases;
   SafeList<Arranger> _arrangers;
   DisplayList _displayList;
   PointerRouter _router;
   Ref<InputField> _focus;
   Vec2 _fittedScreen{0};
+  Vec2 _lastPress{0};
+  double _secondTapUntil = 0;  // seconds on the device's clock
 };
 
 }  // namespace cinder

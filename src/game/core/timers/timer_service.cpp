@@ -9,6 +9,8 @@
 
 namespace cinder {
 
+bool IsOutOfReach(DateTime utc) { return utc - Time::UtcNow() > TimeSpan::FromDays(730); }
+
 void TimerInfo::Describe(Fields& fields) {
   fields("Id", Id);
   fields("EndTime", EndTime);
@@ -17,6 +19,7 @@ void TimerInfo::Describe(Fields& fields) {
 void TimerService::Initialize() {
   if (!ClaimInstance()) return;
   for (TimerInfo& timer : SaveController::Instance->LoadData<std::vector<TimerInfo>>(SaveKey)) {
+    if (IsOutOfReach(timer.EndTime)) timer.EndTime = Time::UtcNow();
     if (!timer.Id.empty() && !HasTimer(timer.Id)) _timers.push_back(std::move(timer));
   }
   GlobalTimerTick::Instance->RegisterTimer(this, [this] { CompleteDueTimers(); });

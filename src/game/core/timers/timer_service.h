@@ -10,6 +10,9 @@
 
 namespace cinder {
 
+/// Whether a saved moment lies years ahead, which only a damaged save holds and nobody could wait for.
+bool IsOutOfReach(DateTime utc);
+
 /// One named countdown.
 struct TimerInfo {
   std::string Id;

@@ -93,9 +93,13 @@ std::shared_ptr<IReward> DailyItemsManager::SpecialReward() const {
   return std::make_shared<CurrencyReward>(CurrencyType::Premium, _state.items.front().amount, *_equipment);
 }
 
-void DailyItemsManager::Commit() {
+void DailyItemsManager::SaveState() {
   _state.specialAdCount = _state.items.front().adWatchCount;
   SaveController::Instance->SaveData(SaveKey_State, _state, Flush::Now);
+}
+
+void DailyItemsManager::Commit() {
+  SaveState();
   OnItemsUpdated.Raise();
 }
 

@@ -57,6 +57,8 @@ class DailyItemsManager : public Component, public SingleInstance<DailyItemsMana
   bool LoadState();
   void RedrawFragments();
   std::shared_ptr<IReward> SpecialReward() const;
+  void SaveState();
+  /// Saves a change and announces it.
   void Commit();
 
   EquipmentProgressionSystem* _equipment = nullptr;
