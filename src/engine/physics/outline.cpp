@@ -23,29 +23,17 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 /// The points of a convex piece: a circle's centre, the ends of an edge or the corners of a box.
 using Convex = std::span<const Vec2>;
 
-Vec2 ClosestOnEdge(Vec2 from, Vec2 to, Vec2 point) {
-  const Vec2 edge = to - from;
-  const float lengthSquared = glm::dot(edge, edge);
-  return lengthSquared > 0 ? from + edge * Clamp01(glm::dot(point - from, edge) / lengthSquared) : from;
+/// The part of `side` that lies under `offset`; both count from the side's start.
+Vec2 AlongSide(Vec2 side, Vec2 offset) {
+  const float lengthSquared = glm::dot(side, side);
+  return lengthSquared > 0 ? side * Clamp01(glm::dot(offset, side) / lengthSquared) : Vec2{0};
 }
 
-bool BoxContains(Convex corners, Vec2 point) {
-  const Vec2 across = corners[1] - corners[0];
-  const Vec2 up = corners[3] - corners[0];
-  const float area = Cross(across, up);
-  if (area == 0) return false;
-  const Vec2 share = Vec2{Cross(point - corners[0], up), Cross(across, point - corners[0])} / area;
-  return share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1;
-}
-
-/// The point itself, if it lies inside.
+/// The point itself, if it lies inside. Exact unless a box has been sheared.
 Vec2 ClosestOn(Convex piece, Vec2 point) {
-  if (piece.size() == 4 && BoxContains(piece, point)) return point;
-  Vec2 closest = ClosestOnEdge(piece.back(), piece.front(), point);
-  for (size_t i = 1; piece.size() > 2 && i < piece.size(); ++i) {
-    const Vec2 candidate = ClosestOnEdge(piece[i - 1], piece[i], point);
-    if (glm::dot(candidate - point, candidate - point) < glm::dot(closest - point, closest - point)) closest = candidate;
-  }
+  Vec2 closest = piece[0];
+  if (piece.size() > 1) closest += AlongSide(piece[1] - piece[0], point - piece[0]);
+  if (piece.size() > 2) closest += AlongSide(piece[3] - piece[0], point - piece[0]);
   return closest;
 }
 
@@ -65,7 +53,8 @@ bool HasSideApartFrom(Convex piece, Vec2 shift, Convex other) {
     const Vec2 axis{-side.y, side.x};
     const Vec2 mine = Shadow(piece, axis) + glm::dot(shift, axis);
     const Vec2 theirs = Shadow(other, axis);
-    if (std::max(mine[0] - theirs[1], theirs[0] - mine[1]) > Contact * (std::abs(axis.x) + std::abs(axis.y))) return true;
+    if (std::max(mine[0] - theirs[1], theirs[0] - mine[1]) > Contact * (std::abs(axis.x) + std::abs(axis.y)))
+      return true;
   }
   return false;
 }

@@ -32,15 +32,17 @@ void Triggers::FindContacts(std::span<Collider* const> colliders, std::vector<Co
     if (collider->IsPresent() && !_settings.MetBy(collider->GetLayer()).IsEmpty())
       _sweeps.push_back(SweepOf(*collider));
   }
-  std::ranges::sort(_sweeps, {}, [](const Sweep& sweep) { return std::pair(LayerMask(sweep.layer).Bits(), sweep.reach.min.x); });
+  std::ranges::sort(_sweeps, {},
+                    [](const Sweep& sweep) { return std::pair(LayerMask(sweep.layer).Bits(), sweep.reach.min.x); });
   _layers.clear();
   for (auto first = _sweeps.begin(); first != _sweeps.end();) {
-    const auto end = std::find_if(first, _sweeps.end(), [&](const Sweep& sweep) { return sweep.layer != first->layer; });
+    const auto end =
+        std::find_if(first, _sweeps.end(), [&](const Sweep& sweep) { return sweep.layer != first->layer; });
     _layers.emplace_back(std::exchange(first, end), end);
   }
 
-  _wereTouching.swap(_touching);
-  _touching.clear();
+  std::swap(_wereTouching, _touching);
+  _touching.Clear();
   const auto firstNew = static_cast<std::ptrdiff_t>(contacts.size());
   // Layer against layer, so that a crowd costs nothing for standing close to its own kind.
   for (const Sweeps lefts : _layers) {
@@ -48,7 +50,6 @@ void Triggers::FindContacts(std::span<Collider* const> colliders, std::vector<Co
       if (lefts.front().meets.Contains(rights.front().layer)) TestRightwards(lefts, rights, contacts);
     }
   }
-  std::ranges::sort(_touching);
   std::ranges::sort(contacts.begin() + firstNew, contacts.end(), {}, [](const Contact& contact) {
     return std::tuple(contact.when, contact.a->_serial, contact.b->_serial);
   });
@@ -75,8 +76,8 @@ void Triggers::Test(const Sweep& older, const Sweep& newer, std::vector<Contact>
   const bool moved = older.changed || newer.changed;
   const Outline& olderOutline = older.collider->WorldOutline();
   const Outline& newerOutline = newer.collider->WorldOutline();
-  if (std::ranges::binary_search(_wereTouching, pair)) {
-    if (!moved || newerOutline.Overlaps(olderOutline)) _touching.push_back(pair);
+  if (_wereTouching.Contains(pair)) {
+    if (!moved || newerOutline.Overlaps(olderOutline)) _touching.Insert(pair);
     return;
   }
 
@@ -85,7 +86,7 @@ void Triggers::Test(const Sweep& older, const Sweep& newer, std::vector<Contact>
   for (int stride = 1; stride <= strides; ++stride) {
     const float when = static_cast<float>(stride) / static_cast<float>(strides);
     if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
-    _touching.push_back(pair);
+    _touching.Insert(pair);
     contacts.emplace_back(*older.collider, *newer.collider, when);
     return;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/contact.h"
+#include "engine/physics/pair_set.h"
 #include "engine/physics/physics_settings.h"
 
 namespace cinder {
@@ -41,8 +42,8 @@ class Triggers {
   const PhysicsSettings& _settings;
   std::vector<Sweep> _sweeps;
   std::vector<Sweeps> _layers;
-  std::vector<uint64_t> _touching;  // pairs of serials
-  std::vector<uint64_t> _wereTouching;
+  PairSet _touching;  // pairs of serials
+  PairSet _wereTouching;
   uint32_t _lastSerial = 0;
 };
 

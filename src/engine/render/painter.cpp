@@ -92,8 +92,8 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush) {
 void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush, DrawMode mode, float pixelSize) {
   if (mode == DrawMode::Simple) return Draw(sprite, rect, brush);
   if (rect.IsEmpty() || pixelSize <= 0 || !Shows(ToScreen(CornersOf(rect)), brush, brush.color)) return;
-  if (mode == DrawMode::Sliced) return DrawSliced(sprite, rect, brush, pixelSize);
-  DrawTiled(sprite, rect, brush, pixelSize);
+  if (mode == DrawMode::Tiled) return DrawTiled(sprite, rect, brush, pixelSize);
+  DrawSliced(sprite, rect, brush, pixelSize, /*withMiddle=*/mode == DrawMode::Sliced);
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush) {
@@ -121,12 +121,13 @@ void Painter::DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color 
   Emit(patch, Whole, onScreen, {color}, color);
 }
 
-void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize) {
+void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize, bool withMiddle) {
   const Cuts across(sprite.border.left, sprite.border.right, sprite.Size().x, rect.min.x, rect.size.x, pixelSize);
   const Cuts up(sprite.border.bottom, sprite.border.top, sprite.Size().y, rect.min.y, rect.size.y, pixelSize);
   const int reduction = ReductionFor(sprite.density / (pixelSize * Magnification()));
   for (size_t y = 0; y < 3; ++y) {
     for (size_t x = 0; x < 3; ++x) {
+      if (x == 1 && y == 1 && !withMiddle) continue;
       DrawPiece(sprite, Rect::Between({across.source[x], up.source[y]}, {across.source[x + 1], up.source[y + 1]}),
                 Rect::Between({across.target[x], up.target[y]}, {across.target[x + 1], up.target[y + 1]}), brush,
                 reduction);

@@ -15,7 +15,8 @@ struct GlyphShape;
 struct Sprite;
 
 /// How a sprite fills a rectangle: stretched; stretched between its borders; or repeated from the bottom left.
-NAMED_ENUM(DrawMode, Simple, Sliced, Tiled);
+/// `Frame` is `Sliced` without the middle, which costs time to draw even when it is clear.
+NAMED_ENUM(DrawMode, Simple, Sliced, Tiled, Frame);
 
 /// What a sprite is drawn with.
 struct Brush {
@@ -65,7 +66,7 @@ class Painter {
   void DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color color);
 
  private:
-  void DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
+  void DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize, bool withMiddle);
   void DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
   void DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, int reduction);
   /// Fetches the sprite, or plain white for none, and readies the batch for the material.

@@ -67,8 +67,8 @@ void Image::Draw(Painter& painter, const Material* greyed) const {
     painter.Fill(shown, brush.color);
   } else if (Mode() == DrawMode::Sliced) {
     DrawSliced(painter, rect, brush);
-  } else if (Mode() == DrawMode::Tiled) {
-    painter.Draw(*sprite, shown, brush, DrawMode::Tiled, pixelSize);
+  } else if (Mode() != DrawMode::Simple) {
+    painter.Draw(*sprite, shown, brush, Mode(), pixelSize);
   } else {
     painter.DrawPart(*sprite, {Vec2{0}, {fillAmount, 1}}, shown, brush);
   }
@@ -83,7 +83,8 @@ void Image::DrawSliced(Painter& painter, const Rect& rect, const Brush& brush) c
   }
   // Too short for both ends: what there is room for of the left one, uncrushed, and so inside a round track.
   const float width = std::min(shown.size.x, sprite->Size().x * scale);
-  painter.DrawPart(*sprite, {Vec2{0}, {width / scale / sprite->Size().x, 1}}, Rect{rect.min, {width, rect.size.y}}, brush);
+  painter.DrawPart(*sprite, {Vec2{0}, {width / scale / sprite->Size().x, 1}}, Rect{rect.min, {width, rect.size.y}},
+                   brush);
 }
 
 }  // namespace cinder

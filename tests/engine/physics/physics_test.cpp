@@ -86,6 +86,17 @@ TEST_F(PhysicsTest, ContactsFollowTheLayersAndSurviveWhatTheirHandlersDo) {
   EXPECT_EQ(first.Count("contact") + second.Count("contact"), 1);
 }
 
+TEST_F(PhysicsTest, EveryPairOfAHeapMeetsOnceHoweverLongItStays) {
+  std::vector<Probe*> heap;
+  for (int i = 0; i < 30; ++i) {
+    const Vec2 place{0.01F * static_cast<float>(i % 3), 0};  // many of them level with each other
+    heap.push_back(&At(place, Make(R"({"layer": "Enemy", "CircleCollider": {"radius": 0.05}})")).Add<Probe>());
+    heap.push_back(&At(place, Make(Bullet)).Add<Probe>());
+  }
+  player->Wait(0.1F);
+  for (Probe* probe : heap) EXPECT_EQ(probe->Count("contact"), 30);
+}
+
 TEST_F(PhysicsTest, ASolidThatBecameATriggerLeavesNothingBehind) {
   Object& crate = Make(R"({"layer": "Enemy", "BoxCollider": {}})");
   player->Frame();
