@@ -114,16 +114,18 @@ TEST_F(Offers, NoPartOfAGrantIsOnTheDiskBeforeAllOfItIs) {
   }
 }
 
-TEST_F(Offers, ADoubleTapOnAnOfferDoesNotReachTheButtonBeneathIt) {
-  const auto [x, y, width, height] = See().FindControl("MenuButtonHandler.startRaidButton")->rect;
-  Show(PopupsName::OfferFullNoAds);
-  player->Wait(1);
-  const Vec2 overStart{x + width / 2, y + height / 4};
-  player->Tap(overStart);
-  ASSERT_TRUE(FullNoAdsOfferService::Instance->IsPurchased());
-  player->Tap(overStart);
+TEST_F(Offers, ADoubleTapOnNoThanksDoesNotReachTheButtonBeneathIt) {
+  Show(PopupsName::OfferCloneNoAds);
   player->Wait(3);
-  EXPECT_EQ(See().state, "BattleState");
+  const auto [x, y, width, height] = See().FindControl("OfferCloneNoAdsPopup.noThanksButton")->rect;
+  const Vec2 point{x + width / 2, y + height / 2};
+  player->Tap(point);
+  player->Tap(point);
+  player->Wait(3);
+  ASSERT_EQ(See().state, "BattleState");
+  player->Tap(point);
+  player->Wait(3);
+  EXPECT_EQ(See().state, "RaidState") << "the start button is beneath it";
 }
 
 TEST_F(Offers, ARewardBringsTheBundleExceptInALevel) {
