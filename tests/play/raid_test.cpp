@@ -64,20 +64,24 @@ class Raid : public PlayTest {
   void DeclineOffers() {
     player->Wait(1.2F);
     const auto isOffer = [](const std::string& name) { return name.starts_with("Offer"); };
-    Bot(*player, PlayStyle::Careless).Await([&](const Look& look) { return std::ranges::none_of(look.popups, isOffer); });
+    Bot(*player, PlayStyle::Careless).Await([&](const Look& look) {
+      return std::ranges::none_of(look.popups, isOffer);
+    });
   }
 
   /// What a raid must keep across a restart.
   std::string Standing() const {
     const Look look = See();
     std::vector<std::string> items;
-    for (const Look::Item& item : look.items) items.push_back(fmt::format("{} {} {}", item.type, item.level, ToJson(ToValue(item.cells))));
+    for (const Look::Item& item : look.items)
+      items.push_back(fmt::format("{} {} {}", item.type, item.level, ToJson(ToValue(item.cells))));
     for (const Look::Cell& cell : look.cells) items.push_back(fmt::format("{},{} {}", cell.row, cell.col, cell.locked));
     std::ranges::sort(items);
     const PlayerExperienceController& experience = TrainPlayer::Instance->ExperienceController();
-    return fmt::format("{} level {} coins {} health {}/{} xp {}+{} cards {}", ToJson(ToValue(items)), look.level.value_or(0),
-                       Balance(CurrencyType::RaidCoin), look.train->health, look.train->maxHealth, experience.CurrentLevel(),
-                       experience.CurrentXP(), ToJson(ToValue(CardManager::Instance->Inventory().OwnedCardIDs())));
+    return fmt::format("{} level {} coins {} health {}/{} xp {}+{} cards {}", ToJson(ToValue(items)),
+                       look.level.value_or(0), Balance(CurrencyType::RaidCoin), look.train->health,
+                       look.train->maxHealth, experience.CurrentLevel(), experience.CurrentXP(),
+                       ToJson(ToValue(CardManager::Instance->Inventory().OwnedCardIDs())));
   }
 
   std::vector<std::string> RaidEvents() const {
@@ -103,10 +107,49 @@ TEST_F(Raid, ANewPlayerIsTaughtWinsTheFirstChapterAndIsPaid) {
   std::vector<std::string> events = RaidEvents();
   std::erase(events, "GarageEquipTip");  // closes by the clock, before or after the attack
   std::erase(events, "Chapter2Unlock");
-  EXPECT_THAT(events, ElementsAre("DragToCompartment", "RefreshForEquip", "CombineItems", "WaitForSixPlaced", "ReadyToAttack",
-                                  "Chapter1_Level1", "SelectPerk", "win", "FirstVictory", "ExpandInventory", "WaitForBeltEmpty",
-                                  "UseSilverRefresh", "MasterOrganization", "Chapter1_Level2", "win", "Chapter1_Level3", "win",
-                                  "Chapter1_Level4", "win", "Chapter1_Level5", "win", "chapter 1", "FirstRewardGiven"));
+  EXPECT_THAT(events,
+              ElementsAre("DragToCompartment", "RefreshForEquip", "CombineItems", "WaitForSixPlaced", "ReadyToAttack",
+                          "Chapter1_Level1", "SelectPerk", "win", "FirstVictory", "ExpandInventory", "WaitForBeltEmpty",
+                          "UseSilverRefresh", "MasterOrganization", "Chapter1_Level2", "win", "Chapter1_Level3", "win",
+                          "Chapter1_Level4", "win", "Chapter1_Level5", "win", "chapter 1", "FirstRewardGiven"));
+}
+
+TEST_F(Raid, NoOrderOfPlacingAndMergingStallsAGarageLesson) {
+  const auto fumbleThrough = [this](Random& dice, TrainingStage lastStep) {
+    for (int move = 0; move < 3000 && !TutorialManager::Instance->IsStageComplete(lastStep); ++move) {
+      Look look = See();
+      const std::array<std::string_view, 3> buttons{"GarageItemDetailsPopup.closeButton", Refresh, Attack};
+      const auto* usable = std::ranges::find_if(buttons, [&](std::string_view name) { return look.CanUse(name); });
+      if (usable != buttons.end()) {
+        Use(*usable);
+        continue;
+      }
+      const bool awaitsMerge = !TutorialManager::Instance->IsStageComplete(TrainingStage::CombineItems);
+      const auto onBelt = std::ranges::find(look.items, "belt", &Look::Item::place);
+      ASSERT_TRUE(awaitsMerge || onBelt != look.items.end()) << "nothing is left to place";
+      const PixelPoint from =
+          onBelt != look.items.end() && dice.Chance(0.8F) ? onBelt->grab : dice.Pick(look.items).grab;
+      const PixelPoint other = dice.Pick(look.items).grab;
+      if (dice.Chance(0.8F)) std::erase_if(look.cells, [](const Look::Cell& cell) { return cell.locked; });
+      player->Drag({from[0], from[1]},
+                   dice.Chance(0.2F) ? Vec2{other[0], other[1]} : CentreOf(dice.Pick(look.cells).rect));
+      player->Wait(0.3F);
+    }
+    ASSERT_TRUE(TutorialManager::Instance->IsStageComplete(lastStep)) << ToJson(ToValue(See()));
+  };
+  const auto isTeaching = [](const Look& look) { return look.HasPopup("YourTutorialPopup") && look.phase == "Garage"; };
+  for (const uint64_t seed : {1, 2, 3, 4}) {
+    SCOPED_TRACE(seed);
+    Random dice(seed);
+    Kill();
+    PutInSave("TutorialProgress", "0");
+    PutInSave("RaidSaveData", "null");
+    Start();
+    ASSERT_TRUE(Await(isTeaching));
+    ASSERT_NO_FATAL_FAILURE(fumbleThrough(dice, TrainingStage::ReadyToAttack));
+    ASSERT_TRUE(Bot(*player, PlayStyle::Careless).PlayLevel() && Await(isTeaching));
+    ASSERT_NO_FATAL_FAILURE(fumbleThrough(dice, TrainingStage::UseSilverRefresh));
+  }
 }
 
 TEST_F(Raid, TheGarageLessonsFinishWhereverTheGameWasClosed) {
@@ -114,12 +157,14 @@ TEST_F(Raid, TheGarageLessonsFinishWhereverTheGameWasClosed) {
   Bot bot(*player, PlayStyle::Careless);
   ASSERT_TRUE(bot.PlayGarage() && bot.PlayLevel());
   ASSERT_TRUE(Await([](const Look& look) { return look.HasPopup("YourTutorialPopup") && look.phase == "Garage"; }));
-  EXPECT_FALSE(See().CanUse("RaidUIHandler.adRefreshEquipButton") || See().CanUse("RaidUIHandler.randomDoubleSlotButton"));
+  EXPECT_FALSE(See().CanUse("RaidUIHandler.adRefreshEquipButton") ||
+               See().CanUse("RaidUIHandler.randomDoubleSlotButton"));
   TutorialManager::Instance->CompleteStage(TrainingStage::UseSilverRefresh);
   Restart();
   Bot again(*player, PlayStyle::Careless);
   ASSERT_TRUE(again.PlayLevel());
-  EXPECT_TRUE(player->WaitUntil([] { return TutorialManager::Instance->IsStageComplete(TrainingStage::MasterOrganization); }));
+  EXPECT_TRUE(
+      player->WaitUntil([] { return TutorialManager::Instance->IsStageComplete(TrainingStage::MasterOrganization); }));
 }
 
 TEST_F(Raid, AWreckIsRepairedOnceAndTheSecondIsFinal) {
@@ -285,14 +330,15 @@ TEST_F(Raid, KilledAtTheFirstWinPanelItResumesInItsOwnChapter) {
 }
 
 TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {
-  for (const char* damage : {
-           R"({"raidPhase": 2})",
-           R"({"raidPhase": -7, "currentLevelIndex": 99, "raidCurrency": -5, "doubleAdsUsed": -2000000000})",
-           R"({"playerHealth": 1e300, "playerLevel": -1, "xpForNextLevel": 0, "ownedCardIDs": ["", "joker"]})",
-           R"({"playerHealth": -1})",
-           R"({"inventorySaveDataList": [{"itemType": 77}, {"itemType": 1, "mergeLevel": 900, "position": {"x": 1e30, "y": 0}}],
+  for (
+      const char* damage : {
+          R"({"raidPhase": 2})",
+          R"({"raidPhase": -7, "currentLevelIndex": 99, "raidCurrency": -5, "doubleAdsUsed": -2000000000})",
+          R"({"playerHealth": 1e300, "playerLevel": -1, "xpForNextLevel": 0, "ownedCardIDs": ["", "joker"]})",
+          R"({"playerHealth": -1})",
+          R"({"inventorySaveDataList": [{"itemType": 77}, {"itemType": 1, "mergeLevel": 900, "position": {"x": 1e30, "y": 0}}],
                "beltSaveDataList": [{"itemType": 404}, {"itemType": 1, "mergeLevel": -3}], "beltTutorialOffset": 2147483647})",
-       }) {
+      }) {
     SCOPED_TRACE(damage);
     Resume(damage);
     EXPECT_GE(Balance(CurrencyType::RaidCoin), 0);
