@@ -25,8 +25,9 @@ void main() {
   float strength = smoothstep(-0.1, 0.15, ahead) * (1.0 - smoothstep(0.3, 1.0, ahead / _LightRange));
   float beam = strength * (1.0 - smoothstep(0.6, 1.0, aside / width));
   float halo = max(1.0 - dot(offset, offset) / (_HaloRadius * _HaloRadius), 0.0);
+  float sky = smoothstep(4.0, 9.0, offset.y);  // dark already, and its moon and stars should shine
 
-  vec4 shade = _DarkColor * (1.0 - 0.6 * halo * halo);
+  vec4 shade = _DarkColor * (1.0 - 0.6 * halo * halo) * (1.0 - sky);
   vec4 light = vec4(_LightColor.rgb, 0.5 * _LightColor.a);
   result = mix(shade, light, beam) * tint * _NightMode;
 }
