@@ -23,6 +23,7 @@
 #include "game/train/register.h"
 #include "game/tutorial/register.h"
 #include "game/vitals/register.h"
+#include "platform/files.h"
 #include "publisher/register.h"
 #include "services/register.h"
 
@@ -57,7 +58,11 @@ void BootGame() { Instantiate(Content::Load<const Template>("app/first_scene/sce
 std::vector<std::string> CheckContent(const Engine::Options& options) {
   try {
     const Engine engine(options, RegisterGameTypes);
-    return Content::Get().Check();
+    std::vector<std::string> faults = Content::Get().Check();
+    for (const std::string& path : Engine::AssetFiles()) {
+      if (platform::FileSize(path).value_or(0) == 0) faults.push_back(path + ": missing or empty");
+    }
+    return faults;
   } catch (const ContentError& error) {
     return {error.what()};
   }

@@ -3,8 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/quiet_drivers.h"
 
 namespace cinder::platform {
 namespace {
@@ -19,27 +19,6 @@ void Fill(ALuint buffer, const Samples& samples) {
   alBufferData(buffer, samples.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data.data(),
                static_cast<ALsizei>(samples.data.size_bytes()), samples.rate);
 }
-
-/// Discards standard error while it lives. The system's sound drivers each print a page about devices they lack.
-class QuietDrivers {
- public:
-  QuietDrivers() : _original(dup(STDERR_FILENO)) {
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere < 0) return;
-    if (_original >= 0) dup2(nowhere, STDERR_FILENO);
-    close(nowhere);
-  }
-  QuietDrivers(const QuietDrivers&) = delete;
-  QuietDrivers& operator=(const QuietDrivers&) = delete;
-  ~QuietDrivers() {
-    if (_original < 0) return;
-    dup2(_original, STDERR_FILENO);
-    close(_original);
-  }
-
- private:
-  int _original;
-};
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/quiet_drivers.h"
+
 namespace cinder::platform {
 namespace {
 
@@ -36,8 +38,8 @@ SDL_Window* OpenWindow(const Window::Options& options) {
                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-/// The video drivers worth trying. With no display SDL would fall back on one that shows nothing, and the game would run
-/// unseen; and Wayland, outside a desktop session, would add a complaint of its own to ours.
+/// The video drivers worth trying. With no display SDL would fall back on one that shows nothing, and the game would
+/// run unseen; and Wayland, outside a desktop session, would add a complaint of its own to ours.
 std::string DisplayDrivers() {
   std::string drivers;
   for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
@@ -68,13 +70,14 @@ View View::Within(glm::ivec2 surface) {
 
 Window::Video::Video(bool offscreen) {
   // The player's own SDL_VIDEODRIVER wins over a hint of normal priority.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers().c_str(), offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers().c_str(),
+                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (const QuietDrivers quiet; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw DisplayError(fmt::format("no display to open the window on ({})", SDL_GetError()));
   }
 }

@@ -5,7 +5,7 @@
 namespace cinder::Kestrune {
 
 const KestruneCustomSettings& KestruneCustomSettings::Load() {
-  return Content::Load<KestruneCustomSettings>("publisher/settings/KestruneCustomSettings");
+  return Content::Load<KestruneCustomSettings>(fmt::format("publisher/settings/{}", SETTINGS_FILE_NAME));
 }
 
 void KestruneCustomSettings::Describe(Fields& fields) {

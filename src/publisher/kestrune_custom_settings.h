@@ -10,6 +10,8 @@ namespace cinder::Kestrune {
 /// The publisher's switches, ad units and keys for this game. The keys are never logged.
 class KestruneCustomSettings : public Asset {
  public:
+  static constexpr std::string_view SETTINGS_FILE_NAME = "KestruneCustomSettings";
+
   static const KestruneCustomSettings& Load();
 
   void Describe(Fields& fields) override;

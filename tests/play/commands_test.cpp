@@ -9,13 +9,24 @@ using Script = EngineTest;
 
 TEST_F(Script, ABadLineIsRefusedAndRunsNoFrame) {
   Commands commands(*player);
-  for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "time 0",
+  for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "time 0", "release 1 2",
                            "use Nothing.here", "shot /no/such/folder/a.png"}) {
     const Value answer = commands.Run(line);
     EXPECT_EQ(answer["ok"], Value(false)) << line;
     EXPECT_NE(answer["error"].AsString(), "") << line;
   }
   EXPECT_EQ(Time::FrameNumber(), 0);
+}
+
+TEST_F(Script, ALookListsTheTextsOfTheWorldThatAreInView) {
+  Make(R"({"Camera": {}, "children": [
+    {"WorldText": {"text": "near"}},
+    {"position": [100, 0], "WorldText": {"text": "far"}},
+    {"active": false, "WorldText": {"text": "hidden"}}
+  ]})");
+  const Value texts = Commands(*player).Run("look")["texts"];
+  ASSERT_EQ(texts.AsArray().size(), 1U);
+  EXPECT_EQ(texts.AsArray()[0]["text"].AsString(), "near");
 }
 
 TEST_F(Script, TimePassesOnlyAsTheCommandsSay) {

@@ -74,7 +74,12 @@ Value Commands::Run(const std::string& line) {
 
 Value Commands::Dispatch(const std::string& command, Arguments& arguments) {
   constexpr double FurthestClockMove = 3e11;  // seconds; more than the calendar holds
-  if (command == "look") return ToValue(_driver.TakeLook());
+  if (command == "look" || command == "release" || command == "blur" || command == "quit") arguments.End();
+  if (command == "look") {
+    Look look = _driver.TakeLook();
+    look.AddWorldTexts();
+    return ToValue(look);
+  }
   if (command == "time") {
     const Driver::Timing timing = _driver.TimeFrames(static_cast<int>(arguments.Numbers<1>(1)[0]));
     return Value::Map({{"logicMs", SpreadValue(timing.logicMs)},

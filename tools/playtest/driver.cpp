@@ -11,7 +11,7 @@ using EventType = platform::WindowEvent::Type;
 Driver::Spread Driver::Spread::Of(std::vector<double> samples) {
   if (samples.empty()) return {};
   std::ranges::sort(samples);
-  return {samples[samples.size() / 2], samples[(samples.size() - 1) * 99 / 100], samples.back()};
+  return {samples[samples.size() / 2], samples[samples.size() * 99 / 100], samples.back()};
 }
 
 Driver::Driver(const Options& options)

@@ -3,6 +3,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/ui/system/ui_system.h"
@@ -128,6 +129,16 @@ Look Look::Take() {
   LookAtTrain(look);
   LookAtChapter(look);
   return look;
+}
+
+void Look::AddWorldTexts() {
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) return;
+  for (const WorldText* text : Scene::Get().FindAll<WorldText>()) {
+    if (!text->IsActiveAndEnabled() || text->Text().empty() || text->GetColor().a <= 0) continue;
+    const Rect rect = camera->WorldToScreenMatrix().Bounds(text->Bounds());
+    if (rect.Overlaps({{0, 0}, Screen::Size()})) texts.push_back({text->Block().PlainText(), ToPixels(rect)});
+  }
 }
 
 const Look::Control* Look::FindControl(std::string_view name) const {

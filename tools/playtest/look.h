@@ -68,6 +68,8 @@ struct Look {
 
   /// Of the running game; all but `errors`, which the driver counts.
   static Look Take();
+  /// Adds the map's labels and the damage numbers to `texts`. It searches the whole scene, so `Take` leaves them out.
+  void AddWorldTexts();
   void Describe(Fields& fields);
 
   /// The first of that name, a usable one before any other.

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/game.h"
 #include "engine/content/json.h"
 #include "platform/files.h"
 #include "playtest/commands.h"
@@ -31,6 +32,12 @@ std::string DataFolderOf(const std::string& content) {
 }
 
 int Play(const Driver::Options& options) {
+  // Templates are read when first used, so a fault in a stranger's could otherwise lie hidden for a whole script.
+  if (!options.contentFolder.empty()) {
+    const std::vector<std::string> faults = CheckContent(options);
+    for (const std::string& fault : faults) std::cerr << fault << '\n';
+    if (!faults.empty()) return 1;
+  }
   Driver driver(options);
   Commands commands(driver);
   for (std::string line; !commands.HasQuit() && std::getline(std::cin, line);) {
@@ -43,7 +50,9 @@ int Main(int argc, char** argv) {
   Driver::Options options;
   CLI::App app("Cinderline with no window: reads commands from standard input and answers each with a line of JSON.");
   app.failure_message(CLI::FailureMessage::help);
-  app.add_option("--data-dir", options.host.dataFolder, "Where the save lives")->required();
+  app.add_option("--data-dir", options.host.dataFolder, "Where the save lives")
+      ->required()
+      ->check([](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; });
   app.add_option("--seed", options.seed, "Of every random generator");
   app.add_option_function<std::string>(
       "--size", [&](const std::string& text) { options.screenSize = ParseSize(text); }, "720x1280 unless set");

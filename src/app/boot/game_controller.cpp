@@ -4,6 +4,7 @@
 #include "engine/content/fields.h"
 #include "game/cards/card_manager.h"
 #include "game/chapters/chapter_manager.h"
+#include "game/core/canvases/ui_controller.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/core/vornhale/initializer.h"
 #include "game/core/widgets/vignette_controller.h"
@@ -16,7 +17,6 @@
 #include "game/offers/rate_us.h"
 #include "game/raid/raid_manager.h"
 #include "game/raid/raid_state.h"
-#include "game/core/canvases/ui_controller.h"
 #include "game/shop/daily/daily_items_manager.h"
 #include "game/shop/shop_state.h"
 #include "game/train/train_player.h"
@@ -27,17 +27,17 @@ namespace cinder {
 void GameController::Describe(Fields& fields) {
   fields.Required("_stateMachine", _stateMachine);
   fields.Required("_equipmentUIPrefab", _equipmentUIPrefab);
+  fields.Required("_shopUIPrefab", _shopUIPrefab);
   fields.Required("_cheatMenu", _cheatMenu);
   fields.Required("_rateUs", _rateUs);
   fields.Required("_tutorialManager", _tutorialManager);
   fields.Required("_itemConfigGroup", _itemConfigGroup);
-  fields.Required("_progression", _progression);
-  fields.Required("_dailyItems", _dailyItems);
-  fields.Required("_shopUIPrefab", _shopUIPrefab);
+  fields.Required("_progressionSystem", _progressionSystem);
+  fields.Required("_dailyItemsManager", _dailyItemsManager);
   fields.Required("_cardManager", _cardManager);
   fields.Required("_trainPlayer", _trainPlayer);
   fields.Required("_vignette", _vignette);
-  fields.Required("_inventory", _inventory);
+  fields.Required("_inventorySystem", _inventorySystem);
   fields.Required("_raidManager", _raidManager);
   fields.Required("_chapterManager", _chapterManager);
   fields.Required("_menuButtonHandler", _menuButtonHandler);
@@ -46,30 +46,33 @@ void GameController::Describe(Fields& fields) {
 void GameController::Initialize() {
   if (!ClaimInstance()) return;
   _stateMachine->Initialize();
-  _stateMachine->AddState(GameStateId::ShopState, std::make_unique<ShopState>(*UIController::Instance, *_shopUIPrefab));
-  _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
-  _stateMachine->AddState(GameStateId::EquipState, std::make_unique<EquipState>(*_equipmentUIPrefab));
   StartSystems();
-  _stateMachine->AddState(GameStateId::BattleState, std::make_unique<BattleState>(*_menuButtonHandler));
+  CreateStates();  // after the systems, to which a state may subscribe
   const bool knowsTheGarage = _tutorialManager->IsStageComplete(TrainingStage::MasterOrganization);
   _stateMachine->SwitchState(knowsTheGarage ? GameStateId::BattleState : GameStateId::RaidState);
 }
 
-// The order is: cheat panel, rate-us, tutorial, item configurations, equipment, daily items, cards, train, inventory,
-// chapters, raid, menu buttons. A system may rely only on those before it.
+void GameController::CreateStates() {
+  _stateMachine->AddState(GameStateId::BattleState, std::make_unique<BattleState>(*_menuButtonHandler));
+  _stateMachine->AddState(GameStateId::EquipState, std::make_unique<EquipState>(*_equipmentUIPrefab));
+  _stateMachine->AddState(GameStateId::ShopState, std::make_unique<ShopState>(*UIController::Instance, *_shopUIPrefab));
+  _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
+}
+
+// A system may rely only on those before it.
 void GameController::StartSystems() {
   _cheatMenu->Initialise(Vornhale::Initializer::CheatMenuIncluded);
   _rateUs->Initialise();
   _tutorialManager->Initialize();
   _itemConfigGroup->Initialize();
-  _progression->Initialize();
-  _dailyItems->Initialize();
+  _progressionSystem->Initialize();
+  _dailyItemsManager->Initialize();
   _cardManager->Initialize();
   _trainPlayer->Initialize();
   _vignette->Watch(_trainPlayer->OnDamaged, _trainPlayer->OnHealed);
-  _inventory->Initialize(*_trainPlayer);
+  _inventorySystem->Initialize(*_trainPlayer);
   _chapterManager->Initialize();
-  _raidManager->Initialize(*_chapterManager, *_inventory, *_trainPlayer);
+  _raidManager->Initialize(*_chapterManager, *_inventorySystem, *_trainPlayer);
   _menuButtonHandler->Initialize(*_stateMachine);
 }
 

@@ -5,18 +5,18 @@
 namespace cinder {
 
 class CardManager;
+class ChapterManager;
 class CheatMenu;
 class DailyItemsManager;
 class EquipmentProgressionSystem;
-class ChapterManager;
 class GameStateMachine;
-class MenuButtonHandler;
 class InventorySystem;
 class ItemConfigGroup;
+class MenuButtonHandler;
 class RaidManager;
+class RateUs;
 class Template;
 class TrainPlayer;
-class RateUs;
 class TutorialManager;
 class VignetteController;
 
@@ -29,21 +29,22 @@ class GameController : public Component, public SingleInstance<GameController> {
   GameStateMachine& StateMachine() const { return *_stateMachine; }
 
  private:
+  void CreateStates();
   void StartSystems();
 
   Ref<GameStateMachine> _stateMachine;
   const Template* _equipmentUIPrefab = nullptr;
+  const Template* _shopUIPrefab = nullptr;
   Ref<CheatMenu> _cheatMenu;
   Ref<RateUs> _rateUs;
   Ref<TutorialManager> _tutorialManager;
   ItemConfigGroup* _itemConfigGroup = nullptr;
-  EquipmentProgressionSystem* _progression = nullptr;
-  Ref<DailyItemsManager> _dailyItems;
-  const Template* _shopUIPrefab = nullptr;
+  EquipmentProgressionSystem* _progressionSystem = nullptr;
+  Ref<DailyItemsManager> _dailyItemsManager;
   Ref<CardManager> _cardManager;
   Ref<TrainPlayer> _trainPlayer;
   Ref<VignetteController> _vignette;
-  Ref<InventorySystem> _inventory;
+  Ref<InventorySystem> _inventorySystem;
   Ref<RaidManager> _raidManager;
   Ref<ChapterManager> _chapterManager;
   Ref<MenuButtonHandler> _menuButtonHandler;

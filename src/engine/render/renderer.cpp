@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/backend/atlas.h"
+#include "engine/render/backend/font.h"
 #include "engine/render/backend/quad_batch.h"
 #include "engine/render/backend/world_pass.h"
 #include "engine/render/camera.h"
@@ -39,6 +40,14 @@ Renderer::Renderer(std::string spriteFolder, Vec2i atlasSize)
     : _parts(std::make_unique<Parts>(std::move(spriteFolder), atlasSize)) {}
 
 Renderer::~Renderer() = default;
+
+std::vector<std::string> Renderer::AssetFiles() {
+  const std::string assets = platform::AssetsFolder();
+  std::vector<std::string> files{Font::Path(), assets + "/shaders/sprite.vert", assets + "/shaders/sprite.frag"};
+  for (const Sprite& sprite : SpriteCatalogue::Get().All())
+    files.push_back(fmt::format("{}/sprites/{}.png", assets, sprite.name));
+  return files;
+}
 
 void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
   const Camera* camera = Camera::Main();

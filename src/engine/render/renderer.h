@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/window.h"
@@ -23,6 +24,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();
+
+  /// Every file that drawing may open, but for the materials' own shaders.
+  static std::vector<std::string> AssetFiles();
 
   /// The overlay gets a painter that works in screen pixels.
   void DrawFrame(const platform::View& view, const Overlay& overlay = {});

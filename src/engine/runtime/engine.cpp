@@ -39,6 +39,12 @@ const PhysicsSettings& Engine::LoadContent(const Options& options, TypeList regi
   return Content::Load<const PhysicsSettings>("engine/settings/physics");
 }
 
+std::vector<std::string> Engine::AssetFiles() {
+  std::vector<std::string> files = Renderer::AssetFiles();
+  for (const AudioClip& clip : ClipCatalogue::Get().All()) files.push_back(ClipCatalogue::FileOf(clip));
+  return files;
+}
+
 void Engine::Handle(const platform::WindowEvent& event) {
   if (event.type == EventType::FocusLost || event.type == EventType::Quit) {
     LoseFocus();

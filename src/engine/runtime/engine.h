@@ -40,6 +40,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
+  /// The pictures, sounds, shaders and font that are opened only when they are first drawn or heard.
+  static std::vector<std::string> AssetFiles();
+
   /// Touches and keys wait for the next frame; a change of focus acts at once, since no frame may follow.
   /// `Quit` counts as losing focus. Resizing is the host's to pass to `Screen`.
   void Handle(const platform::WindowEvent& event);

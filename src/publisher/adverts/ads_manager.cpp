@@ -146,8 +146,10 @@ void AdsManager::HandleDisplayFailed(const MediatedAd& ad, const MediationError&
     _request->info.availability = "waited";
     e_onAdAvailable.Raise(_request->info);
     _mediation->Show(type);
+  } else if (type == EAdType::REWARDED) {
+    _mediation->CancelRewardedAd();
   } else {
-    _mediation->Cancel(type);
+    _mediation->CancelInterAd();
   }
 }
 

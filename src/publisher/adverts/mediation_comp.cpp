@@ -56,13 +56,9 @@ void MediationComp::Show(EAdType type) {
   if (IsReady(type)) _service->Show(FormatOf(type));
 }
 
-void MediationComp::Cancel(EAdType type) {
-  if (type == EAdType::REWARDED) {
-    _rewardedOnScreen = false;
-    e_onFinishAds.Raise(false);
-  } else {
-    e_onInterDismissed.Raise();
-  }
+void MediationComp::CancelRewardedAd() {
+  _rewardedOnScreen = false;
+  e_onFinishAds.Raise(false);
 }
 
 void MediationComp::ShowBanner(BannerPosition position) {
@@ -133,7 +129,7 @@ void MediationComp::HandleRewardReceived(const MediatedAd& ad) {
 void MediationComp::HandleHidden(const MediatedAd& ad) {
   Trace(ad, "Hidden");
   if (ad.format == AdFormat::Rewarded) {
-    if (_rewardedOnScreen) Cancel(EAdType::REWARDED);
+    if (_rewardedOnScreen) CancelRewardedAd();
     Load(ad.format);
   } else if (ad.format == AdFormat::Interstitial) {
     Load(ad.format);

@@ -32,8 +32,10 @@ class MediationComp : public Component {
   // For `REWARDED` and `INTER`.
   bool IsReady(EAdType type) const;
   void Show(EAdType type);
-  /// Ends the request as an advert that was closed early does.
-  void Cancel(EAdType type);
+
+  // Each ends the request as an advert that was closed early does.
+  void CancelRewardedAd();
+  void CancelInterAd() const { e_onInterDismissed.Raise(); }
 
   void ShowBanner(BannerPosition position);
   void HideBanner();

@@ -14,6 +14,22 @@ void AnalyticsManager::CustomEvent(std::string_view eventName, const Value& para
   if (AppAnalyticsComp* sender = Sender()) sender->SendCustomEvent(eventName, parameters, bSendEventsBuffer);
 }
 
+void AnalyticsManager::OnAdAvailableEvent(const AdInfo& info) {
+  if (AppAnalyticsComp* sender = Sender()) sender->VideoAdAvailable(info);
+}
+
+void AnalyticsManager::OnAdStartedEvent(const AdInfo& info) {
+  if (AppAnalyticsComp* sender = Sender()) sender->VideoAdStarted(info);
+}
+
+void AnalyticsManager::OnAdWatchedEvent(const AdInfo& info) {
+  if (AppAnalyticsComp* sender = Sender()) sender->VideoAdWatched(info);
+}
+
+void AnalyticsManager::OnAdErrorEvent(const MediatedAd& ad, const MediationError& error, const AdInfo& info) {
+  if (AppAnalyticsComp* sender = Sender()) sender->VideoAdError(ad, error, info.placement);
+}
+
 AppAnalyticsComp* AnalyticsManager::Sender() {
   if (!Exist()) {
     Log::Error("[Kestrune] Analytics Manager doesn't exist!");
@@ -71,19 +87,11 @@ void AnalyticsManager::Init() {
 void AnalyticsManager::SubscribeToAdsManager() {
   if (!AdsManager::Exist()) return;
   _advertSubscriptions.End();
-  const auto report = [this](Signal<const AdInfo&>& step, std::string_view eventName) {
-    step.Subscribe(_advertSubscriptions, [eventName](const AdInfo& info) {
-      CustomEvent(eventName, AppAnalyticsComp::GetAdAttributes(info));
-    });
-  };
   AdsManager& ads = AdsManager::Instance();
-  report(ads.e_onAdAvailable, "video_ads_available");
-  report(ads.e_onAdStarted, "video_ads_started");
-  report(ads.e_onAdShown, "video_ads_watch");
-  ads.e_onAdDisplayError.Subscribe(
-      _advertSubscriptions, [](const MediatedAd& ad, const MediationError& error, const AdInfo& info) {
-        CustomEvent("ad_display_error", AppAnalyticsComp::GetErrorAttributes(ad, error, info.placement));
-      });
+  ads.e_onAdAvailable.Subscribe(_advertSubscriptions, OnAdAvailableEvent);
+  ads.e_onAdStarted.Subscribe(_advertSubscriptions, OnAdStartedEvent);
+  ads.e_onAdShown.Subscribe(_advertSubscriptions, OnAdWatchedEvent);
+  ads.e_onAdDisplayError.Subscribe(_advertSubscriptions, OnAdErrorEvent);
 }
 
 }  // namespace cinder::KestruneAnalytics

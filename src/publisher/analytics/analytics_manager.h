@@ -5,6 +5,14 @@
 #include "engine/base/value.h"
 #include "engine/scene/component.h"
 
+namespace cinder {
+struct MediatedAd;
+struct MediationError;
+namespace Kestrune {
+struct AdInfo;
+}
+}  // namespace cinder
+
 namespace cinder::KestruneAnalytics {
 
 class AppAnalyticsComp;
@@ -16,6 +24,10 @@ class AnalyticsManager : public Component {
 
   /// `CustomEvent("chapter_complete", Value::Map({{"chapter", 2}}), true)`
   static void CustomEvent(std::string_view eventName, const Value& parameters = {}, bool bSendEventsBuffer = false);
+  static void OnAdAvailableEvent(const Kestrune::AdInfo& info);
+  static void OnAdStartedEvent(const Kestrune::AdInfo& info);
+  static void OnAdWatchedEvent(const Kestrune::AdInfo& info);
+  static void OnAdErrorEvent(const MediatedAd& ad, const MediationError& error, const Kestrune::AdInfo& info);
 
   static bool Exist() { return _instance.IsAlive(); }
   /// Makes a manager if there is none.

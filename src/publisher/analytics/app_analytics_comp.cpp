@@ -32,15 +32,6 @@ Value AppAnalyticsComp::GetAdAttributes(const Kestrune::AdInfo& info) {
                      {"result", info.availability}});
 }
 
-Value AppAnalyticsComp::GetErrorAttributes(const MediatedAd& ad, const MediationError& error,
-                                           std::string_view placement) {
-  return Value::Map({{"network", Or(ad.networkName, "unknown")},
-                     {"error_message", Or(error.message, "NULL")},
-                     {"error_code", NameOf(error.code)},
-                     {"ad_load_failure_info", Or(error.loadFailureInfo, "NULL")},
-                     {"placement", placement}});
-}
-
 void AppAnalyticsComp::Describe(Fields& fields) { fields("m_debugLogsOnDevice", m_debugLogsOnDevice); }
 
 void AppAnalyticsComp::OnEnable() {
@@ -58,6 +49,28 @@ void AppAnalyticsComp::SendCustomEvent(std::string_view name, const Value& param
   service->ReportEvent(name, parameters.IsMap() ? parameters : Value::Map());
   if (sendEventsBuffer) service->SendEventsBuffer();
   if (m_debugLogsOnDevice) LogEvent(name, parameters);
+}
+
+void AppAnalyticsComp::VideoAdAvailable(const Kestrune::AdInfo& info) const {
+  SendCustomEvent("video_ads_available", GetAdAttributes(info), false);
+}
+
+void AppAnalyticsComp::VideoAdStarted(const Kestrune::AdInfo& info) const {
+  SendCustomEvent("video_ads_started", GetAdAttributes(info), false);
+}
+
+void AppAnalyticsComp::VideoAdWatched(const Kestrune::AdInfo& info) const {
+  SendCustomEvent("video_ads_watch", GetAdAttributes(info), false);
+}
+
+void AppAnalyticsComp::VideoAdError(const MediatedAd& ad, const MediationError& error,
+                                    std::string_view placement) const {
+  const Value attributes = Value::Map({{"network", Or(ad.networkName, "unknown")},
+                                       {"error_message", Or(error.message, "NULL")},
+                                       {"error_code", NameOf(error.code)},
+                                       {"ad_load_failure_info", Or(error.loadFailureInfo, "NULL")},
+                                       {"placement", placement}});
+  SendCustomEvent("ad_display_error", attributes, false);
 }
 
 }  // namespace cinder::KestruneAnalytics

@@ -13,12 +13,15 @@ namespace cinder::KestruneAnalytics {
 class AppAnalyticsComp : public Component {
  public:
   static Value GetAdAttributes(const Kestrune::AdInfo& info);
-  static Value GetErrorAttributes(const MediatedAd& ad, const MediationError& error, std::string_view placement);
 
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
   void SendCustomEvent(std::string_view name, const Value& parameters, bool sendEventsBuffer) const;
+  void VideoAdAvailable(const Kestrune::AdInfo& info) const;
+  void VideoAdStarted(const Kestrune::AdInfo& info) const;
+  void VideoAdWatched(const Kestrune::AdInfo& info) const;
+  void VideoAdError(const MediatedAd& ad, const MediationError& error, std::string_view placement) const;
 
  private:
   bool m_debugLogsOnDevice = false;  // also write each event to the log

@@ -73,8 +73,8 @@ TEST_F(Saving, ARecordOfTheWrongShapeReadsAsItsDefaultAndLeavesTheOthersAlone) {
 }
 
 TEST_F(Saving, AnUnreadableFileIsSetAsideAndTheGameStartsFromThePreviousOne) {
-  const std::vector<std::string> wrecks{"", R"({"level": 2, "Curr)", std::string("\xff\xfe\0\x01", 4), "[1, 2]", "null",
-                                        std::string(200'000, '[')};
+  const std::vector<std::string> wrecks{"",     R"({"level": 2, "Curr)",  std::string("\xff\xfe\0\x01", 4), "[1, 2]",
+                                        "null", std::string(200'000, '[')};
   Start();
   for (size_t i = 0; i < wrecks.size(); ++i) {
     SCOPED_TRACE(i);
@@ -87,6 +87,13 @@ TEST_F(Saving, AnUnreadableFileIsSetAsideAndTheGameStartsFromThePreviousOne) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("starts from the previous save")));
     EXPECT_EQ(platform::ReadFile(fmt::format("{}.unreadable-{}", SavePath(), i + 1)), wrecks[i]);
   }
+}
+
+TEST_F(Saving, AMissingFileIsMadeGoodFromThePreviousOneAndSaidSo) {
+  ASSERT_TRUE(platform::WriteFileDurably(SavePath() + ".previous", R"({"Init": true, "Score": 7})"));
+  Start();
+  EXPECT_EQ(Save().LoadData("Score", 0), 7);
+  EXPECT_TRUE(Logged("is missing"));
 }
 
 TEST_F(Saving, WithNoReadableFileTheGameStartsAfresh) {
@@ -104,7 +111,8 @@ TEST_F(Saving, AFailedWriteIsReportedAsOneAndTriedAgain) {
   Start();
   Save().SaveData("level", 4, Flush::Now);
   player->Wait(121);
-  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("could not be saved"))));
+  EXPECT_THAT(TakeErrors(),
+              testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(HasSubstr("could not be saved"))));
   EXPECT_FALSE(Logged("сохранён на диск"));
   EXPECT_FALSE(Logged("автосохранение"));
 

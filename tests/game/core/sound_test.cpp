@@ -13,7 +13,9 @@ class Sound : public CoreTest {
  protected:
   Sound() { Start(); }
 
-  static std::vector<AudioSource*> Sources() { return AudioController::Instance->GetObject().GetAllInChildren<AudioSource>(); }
+  static std::vector<AudioSource*> Sources() {
+    return AudioController::Instance->GetObject().GetAllInChildren<AudioSource>();
+  }
   static std::vector<std::string> Playing() {
     std::vector<std::string> names;
     for (const AudioSource* source : Sources()) {
@@ -32,7 +34,8 @@ TEST_F(Sound, WhenAllSourcesAreBusyTheyAreCutInTurnButNeverAPersistentOne) {
   for (int i = 0; i < 4; ++i) UiSound::Click();
   UiSound::Error();
   UiSound::Play(SoundEffectType::TankShot);
-  EXPECT_THAT(Playing(), ElementsAre("effects/error", "effects/tank_shot", "effects/click", "effects/click", "effects/reward"));
+  EXPECT_THAT(Playing(),
+              ElementsAre("effects/error", "effects/tank_shot", "effects/click", "effects/click", "effects/reward"));
 }
 
 TEST_F(Sound, AThirdCustomSoundTakesOverTheFirst) {
@@ -44,6 +47,30 @@ TEST_F(Sound, AThirdCustomSoundTakesOverTheFirst) {
 
   AudioController::Instance->ReleaseCustomSource(second, 0);
   EXPECT_THAT(Playing(), ElementsAre("effects/reward"));
+}
+
+TEST_F(Sound, AHandleFadesItsSoundAndTellsOfItsEndUnlessItWasStoppedOrReleased) {
+  int ends = 0;
+  const auto sound = Effects::PlayCustom(SoundEffectType::WinSound, 1);
+  const Ref<AudioSource> source = sound->source;
+  const Seconds length = source->Clip()->length;
+  sound->OnComplete([&] { ++ends; });
+  sound->FadeIn(0.8F, length);
+  player->Wait(length / 2);
+  EXPECT_NEAR(source->Volume(), 0.4F, 0.02F);
+  EXPECT_EQ(ends, 0);
+  player->Wait(length);
+  EXPECT_EQ(ends, 1);
+
+  sound->OnComplete([&] { ++ends; });
+  sound->Stop();
+  player->Wait(2 * length);
+  sound->OnComplete([&] { ++ends; });
+  sound->FadeOut(1);
+  sound->ReleaseCustomSource();
+  player->Wait(2 * length);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.8F) << "the next sound on that source would inherit the fade";
 }
 
 TEST_F(Sound, MusicFadesInGameTimeAndResumesWhereItPaused) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
-#include "game/core/canvases/ui_controller.h"
+#include "engine/scene/scene.h"
+#include "services/local/local_mediation.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -10,7 +11,6 @@ class SettingsScreen : public PlayTest {
   SettingsScreen() { PutInSave("TutorialProgress", "8388607"); }
 
   void OpenSettings() {
-    UIController::Instance->SwitchCanvas(CanvasType::Battle);
     Use("Settings.button");
     player->Wait(0.5F);
   }
@@ -55,6 +55,20 @@ TEST_F(SettingsScreen, ThePrivacyButtonOpensTheWebPage) {
   OpenSettings();
   Use("SettingsPopup.privacyButton");
   EXPECT_THAT(opened, testing::ElementsAre(testing::StartsWith("https://")));
+}
+
+TEST_F(SettingsScreen, AdvertChoicesAreOfferedOnlyWhereConsentIsAskedFor) {
+  Start();
+  OpenSettings();
+  EXPECT_EQ(See().FindControl("ConsentSettingsButton.button"), nullptr);
+  Use("SettingsPopup.closeButton");
+
+  LocalMediation& mediation = *Scene::Get().FindFirst<LocalMediation>();
+  mediation.region = ConsentRegion::Gdpr;
+  OpenSettings();
+  Use("ConsentSettingsButton.button");
+  Use("ConsentDialog.acceptButton");
+  EXPECT_EQ(mediation.Consent(), true);
 }
 
 TEST_F(SettingsScreen, RatingIsOfferedUntilThePlayerAnswersWithLove) {

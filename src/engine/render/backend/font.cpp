@@ -26,7 +26,8 @@ class Glyph {
 
   /// Becomes a round-cornered line along its own edge.
   void Stroke(FT_Stroker stroker, float radius) {
-    FT_Stroker_Set(stroker, std::lround(radius * UnitsPerPixel), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, std::lround(radius * UnitsPerPixel), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Glyph_Stroke(&_glyph, stroker, 1);
   }
 
@@ -75,8 +76,10 @@ const Font& Font::Get() {
   return font;
 }
 
+std::string Font::Path() { return platform::AssetsFolder() + "/fonts/Mplus2-Black.otf"; }
+
 Font::Font() : _face(std::make_unique<Face>()) {
-  const std::string path = platform::AssetsFolder() + "/fonts/Mplus2-Black.otf";
+  const std::string path = Path();
   if (FT_Init_FreeType(&_face->library) != 0 || FT_New_Face(_face->library, path.c_str(), 0, &_face->face) != 0 ||
       FT_Stroker_New(_face->library, &_face->stroker) != 0 || FT_Load_Char(_face->face, 'H', FT_LOAD_NO_SCALE) != 0) {
     throw ContentError(path + ": cannot be read as a font");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/maths.h"
 #include "platform/bitmap.h"
@@ -24,6 +25,7 @@ class Font {
 
   /// Read from the assets when first asked for. Throws `ContentError`.
   static const Font& Get();
+  static std::string Path();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   ~Font();

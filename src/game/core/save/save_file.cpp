@@ -28,7 +28,11 @@ std::string UnusedNameBeside(const std::string& path) {
 
 std::optional<Value> SaveFile::Read() {
   std::optional<Value> records = TryRead(_path);
-  if (!records) records = TryRead(PreviousPath());
+  if (!records) {
+    records = TryRead(PreviousPath());
+    if (records && _unreadable.empty())
+      Log::Warning("The save file {} is missing. The game starts from the previous save.", _path);
+  }
   for (const std::string& path : _unreadable) {
     Log::Error("The save file {} cannot be read and is set aside. The game starts {}.", path,
                records ? "from the previous save" : "afresh");

@@ -49,12 +49,10 @@ void AudioController::Init(const AudioSettings* settings) {
   }
   Instance = this;
   _settings = settings;
-  for (size_t i = 0; i < AUDIO_SFX_COUNT; ++i) _effects.sources.emplace_back(AddEffectSource());
-  for (size_t i = 0; i < AUDIO_PERSISTENT_COUNT; ++i) _persistent.sources.emplace_back(AddEffectSource());
-  for (size_t i = 0; i < AUDIO_CUSTOM_COUNT; ++i) customQueue.emplace_back(AddEffectSource());
-  currentMusicSource = GetObject().Add<AudioSource>();
-  currentMusicSource->SetGroup(MixerGroup::Music);
-  currentMusicSource->SetLoop(true);
+  for (size_t i = 0; i < AUDIO_SFX_COUNT; ++i) _effects.sources.emplace_back(AddSource(AudioType::Sound));
+  for (size_t i = 0; i < AUDIO_PERSISTENT_COUNT; ++i) _persistent.sources.emplace_back(AddSource(AudioType::Sound));
+  for (size_t i = 0; i < AUDIO_CUSTOM_COUNT; ++i) customQueue.emplace_back(AddSource(AudioType::Sound));
+  currentMusicSource = AddSource(AudioType::Music);
 }
 
 void AudioController::PlaySound(const AudioClip* clip, float volume, float pitch, bool persistent) {
@@ -98,24 +96,25 @@ void AudioController::StopMusic(Seconds fadeTime) {
   musicFadeTween = FadeOut(*currentMusicSource, fadeTime, [this] { Clear(*currentMusicSource); });
 }
 
-Ref<AudioCaseCustom> AudioController::PlayCustomSound(const AudioClip* clip, float volume, float pitch, bool autoRelease) {
+Ref<AudioCaseCustom> AudioController::PlayCustomSound(const AudioClip* clip, float volume, float pitch,
+                                                      bool autoRelease) {
   if (clip == nullptr) {
     GameLogger::LogError("[AudioController]: Custom clip is null");
     return nullptr;
   }
   AudioSource* source = TakeCustomSource();
   if (source == nullptr) return nullptr;
-  Start(*source, *clip, volume, pitch);
-  AudioCaseCustom& sound = *activeCustomSourcesCases.emplace_back(std::make_unique<AudioCaseCustom>());
-  sound.source = source;
-  sound.autoRelease = autoRelease;
+  AudioCaseCustom& sound =
+      *activeCustomSourcesCases.emplace_back(std::make_unique<AudioCaseCustom>(*clip, *source, autoRelease));
+  sound.Play(volume, pitch);
   return sound;
 }
 
 void AudioController::ReleaseCustomSource(Ref<AudioCaseCustom> sound, Seconds fadeTime) {
   if (!sound) return;
   const Ref<AudioSource> source = sound->source;
-  std::erase_if(activeCustomSourcesCases, [released = sound.get()](const auto& inUse) { return inUse.get() == released; });
+  std::erase_if(activeCustomSourcesCases,
+                [released = sound.get()](const auto& inUse) { return inUse.get() == released; });
   FadeOut(*source, fadeTime, [this, source] {
     Clear(*source);
     customQueue.push_back(source);
@@ -128,14 +127,17 @@ void AudioController::ReleaseCustomStreams() {
   }
 }
 
-AudioSource& AudioController::AddEffectSource() {
+AudioSource& AudioController::AddSource(AudioType type) {
+  const bool isMusic = type == AudioType::Music;
   auto& source = GetObject().Add<AudioSource>();
-  source.SetGroup(MixerGroup::Effects);
+  source.SetGroup(isMusic ? _settings->musicGroup : _settings->sfxGroup);
+  source.SetLoop(isMusic);
   return source;
 }
 
 AudioSource* AudioController::TakeCustomSource() {
-  if (customQueue.empty() && !activeCustomSourcesCases.empty()) ReleaseCustomSource(*activeCustomSourcesCases.front(), 0);
+  if (customQueue.empty() && !activeCustomSourcesCases.empty())
+    ReleaseCustomSource(*activeCustomSourcesCases.front(), 0);
   if (customQueue.empty()) return nullptr;  // both are still fading out
   AudioSource* source = customQueue.front();
   customQueue.erase(customQueue.begin());

@@ -1,25 +1,14 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/base/current.h"
 #include "engine/scene/single_instance.h"
+#include "game/core/sound/audio_case.h"
 #include "game/core/sound/audio_settings.h"
 
 namespace cinder {
-
-class AudioSource;
-namespace Vornhale {
-class TweenCase;
-}
-
-/// A sound that its caller can end. A `Ref` to it empties when it is released, or when a newer one takes its source.
-struct AudioCaseCustom : Trackable {
-  Ref<AudioSource> source;
-  bool autoRelease = false;
-};
 
 /// Plays all sound from fixed pools of sources on its own object. Game code calls the front ends in sounds.h.
 class AudioController : public Component, public SingleInstance<AudioController> {
@@ -64,7 +53,7 @@ class AudioController : public Component, public SingleInstance<AudioController>
     void StopAll();
   };
 
-  AudioSource& AddEffectSource();
+  AudioSource& AddSource(AudioType type);
   AudioSource* TakeCustomSource();
   void KillMusicFade();
 

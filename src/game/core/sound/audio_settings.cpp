@@ -75,8 +75,10 @@ const AudioClip* Sounds::ClipFor(SoundEffectType type) const {
     case Explosions: return PickRandom(explosions);
     case ObjectExplosion: return objectExplosion;
     case HumanScreams: return PickRandom(humanScreams);
-    case DefeatSound: case LoseSound: return defeatSound;
-    case VictorySound: case WinSound: return victorySound;
+    case DefeatSound:
+    case LoseSound: return defeatSound;
+    case VictorySound:
+    case WinSound: return victorySound;
     case PurchaseCoinsSound: return purchaseCoinsSound;
     case PurchasePremiumSound: return purchasePremiumSound;
     case PurchaseEnergySound: return purchaseEnergySound;
@@ -88,6 +90,8 @@ const AudioClip* Sounds::ClipFor(SoundEffectType type) const {
 }
 
 void AudioSettings::Describe(Fields& fields) {
+  fields("sfxGroup", sfxGroup);
+  fields("musicGroup", musicGroup);
   fields("music", music);
   fields("sounds", sounds);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/base/named_enum.h"
 #include "engine/content/asset.h"
 
@@ -60,12 +61,14 @@ struct Sounds {
   const AudioClip* ClipFor(SoundEffectType type) const;
 };
 
-/// The game's clips.
+/// The game's clips, and the mixer groups that they play through.
 class AudioSettings : public Asset {
  public:
   void Describe(Fields& fields) override;
   void Validate() override;
 
+  MixerGroup sfxGroup = MixerGroup::Effects;
+  MixerGroup musicGroup = MixerGroup::Music;
   Music music;
   Sounds sounds;
 };

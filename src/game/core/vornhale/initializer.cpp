@@ -14,6 +14,7 @@ namespace cinder::Vornhale {
 void ScreenSettings::Describe(Fields& fields) {
   fields("setFrameRateAutomatically", setFrameRateAutomatically);
   fields("defaultFrameRate", defaultFrameRate);
+  fields("batterySaveFrameRate", batterySaveFrameRate);
   fields("sleepTimeout", sleepTimeout);
 }
 
@@ -27,10 +28,11 @@ void TweenInitModule::Describe(Fields& fields) {
   fields("tweensPerFrameCount", tweensPerFrameCount);
   fields("tweensPerPhysicsStepCount", tweensPerPhysicsStepCount);
   fields("tweensAfterFrameCount", tweensAfterFrameCount);
+  fields("enableSystemLogs", enableSystemLogs);
 }
 
 void TweenInitModule::CreateComponent(Object& host) const {
-  host.Add<Tween>().Init(tweensPerFrameCount, tweensPerPhysicsStepCount, tweensAfterFrameCount);
+  host.Add<Tween>().Init(tweensPerFrameCount, tweensPerPhysicsStepCount, tweensAfterFrameCount, enableSystemLogs);
 }
 
 void AudioControllerInitModule::Describe(Fields& fields) { fields.Required("audioSettings", audioSettings); }

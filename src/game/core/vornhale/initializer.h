@@ -19,7 +19,8 @@ struct ScreenSettings {
 
   bool setFrameRateAutomatically = false;  // follow the display's refresh rate, where it is known
   AllowedFrameRates defaultFrameRate = AllowedFrameRates::Rate60;
-  int sleepTimeout = NeverSleep;  // any other value leaves dimming to the system
+  AllowedFrameRates batterySaveFrameRate = AllowedFrameRates::Rate30;  // not applied by `Initialise`
+  int sleepTimeout = NeverSleep;                                       // any other value leaves dimming to the system
 
   void Describe(Fields& fields);
   void Initialise() const;
@@ -35,6 +36,7 @@ class TweenInitModule : public Asset {
   int tweensPerFrameCount = 300;
   int tweensPerPhysicsStepCount = 30;
   int tweensAfterFrameCount = 0;
+  bool enableSystemLogs = false;
 };
 
 /// Creates the audio controller, on an object of its own.

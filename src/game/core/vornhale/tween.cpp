@@ -51,9 +51,12 @@ void TweenCase::Advance() {
   for (const auto& call : std::exchange(onCompleteCallback, {})) call();
 }
 
-void Tween::Init(int perFrameCount, int perPhysicsStepCount, int afterFrameCount) {
+void Tween::Init(int perFrameCount, int perPhysicsStepCount, int afterFrameCount, bool enableSystemLogs) {
   if (!Instance) Instance = this;
-  const auto reserve = [this](TweenType type, int count) { ListOf(type).reserve(static_cast<size_t>(std::max(count, 0))); };
+  systemLogs = enableSystemLogs;
+  const auto reserve = [this](TweenType type, int count) {
+    ListOf(type).reserve(static_cast<size_t>(std::max(count, 0)));
+  };
   reserve(TweenType::PerFrame, perFrameCount);
   reserve(TweenType::PerPhysicsStep, perPhysicsStepCount);
   reserve(TweenType::AfterFrame, afterFrameCount);
@@ -63,14 +66,16 @@ TweenCase& Tween::StartTween(std::unique_ptr<TweenCase> tween) {
   constexpr size_t Growth = 50;
   constexpr std::array TypeNames{"update", "fixed", "late"};
   const TweenType type = tween->_timing.type;
+  const char* typeName = TypeNames.at(static_cast<size_t>(type));
   List& list = ListOf(type);
   if (list.size() == list.capacity()) {
     list.reserve(list.size() + Growth);
     GameLogger::LogWarning(
         "[Tween]: The amount of the tweens ({}) was adjusted. Current size - {}. Change the default amount to prevent "
         "performance leak!",
-        TypeNames.at(static_cast<size_t>(type)), list.capacity());
+        typeName, list.capacity());
   }
+  if (systemLogs) GameLogger::Log("[Tween]: Started in slot {} ({}).", list.size(), typeName);
   return *list.emplace_back(std::move(tween));
 }
 

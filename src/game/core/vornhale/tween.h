@@ -63,7 +63,7 @@ class Tween : public Component, public SingleInstance<Tween> {
   void OnAfterFrame(Seconds deltaTime) override;
 
   /// Makes room for so many tweens of each type. More can run, with a warning.
-  void Init(int perFrameCount, int perPhysicsStepCount, int afterFrameCount);
+  void Init(int perFrameCount, int perPhysicsStepCount, int afterFrameCount, bool enableSystemLogs);
   TweenCase& StartTween(std::unique_ptr<TweenCase> tween);
 
  private:
@@ -73,6 +73,7 @@ class Tween : public Component, public SingleInstance<Tween> {
   void Advance(TweenType type);
 
   std::array<List, 3> _lists;
+  bool systemLogs = false;  // a line for each tween started
 };
 
 /// Moves a source's volume from what it is now to `endVolume`.
