@@ -25,7 +25,7 @@ add_custom_command(
   COMMAND Python3::Interpreter tools/assets/build_art.py content/art "${CINDERLINE_ASSETS}/sprites"
           "${PROJECT_BINARY_DIR}/art_digests.json"
   DEPENDS ${art_sources} "${PROJECT_BINARY_DIR}/art_sources.txt" "${PROJECT_SOURCE_DIR}/tools/assets/build_art.py"
-          "${PROJECT_SOURCE_DIR}/tools/assets/sheets.py"
+          "${PROJECT_SOURCE_DIR}/tools/assets/sheets.py" "${PROJECT_SOURCE_DIR}/tools/assets/incremental.py"
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   COMMENT "Rasterising the art")
 add_custom_target(art ALL DEPENDS "${CINDERLINE_ASSETS}/sprites/index.txt")
@@ -37,6 +37,7 @@ add_custom_command(
   COMMAND Python3::Interpreter tools/assets/build_sound.py content/sound "${CINDERLINE_ASSETS}/sound"
           "${PROJECT_BINARY_DIR}/sound_digests.json" "${CINDERLINE_SOUNDFONT}"
   DEPENDS ${sound_sources} "${PROJECT_BINARY_DIR}/sound_sources.txt" "${PROJECT_SOURCE_DIR}/tools/assets/build_sound.py"
+          "${PROJECT_SOURCE_DIR}/tools/assets/incremental.py"
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   COMMENT "Recording the music and the effects")
 add_custom_target(sound ALL DEPENDS "${CINDERLINE_ASSETS}/sound/index.txt")

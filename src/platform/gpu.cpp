@@ -48,7 +48,7 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 }
 
 void Clear(Pixel color) {
-  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+  glClearColor(color.r / 255.F, color.g / 255.F, color.b / 255.F, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 

@@ -16,7 +16,7 @@ using Type = WindowEvent::Type;
 constexpr std::int64_t MouseFinger = -1;
 constexpr glm::ivec2 DesignSize{720, 1280};
 constexpr glm::ivec2 SmallestSize{180, 320};
-constexpr float DesktopShare = 0.92f;  // of the usable height; the rest is for the title bar
+constexpr float DesktopShare = 0.92F;  // of the usable height; the rest is for the title bar
 
 glm::ivec2 SizeThatFitsDesktop() {
   SDL_Rect desktop;

@@ -5,20 +5,13 @@ Only what changed is drawn again. The game reads the index at start, and a PNG w
 """
 
 import argparse
-import hashlib
-import json
-import os
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from incremental import digest, refresh
 from sheets import SheetError, read_sheet
 
 LONGEST_SIDE = 2400  # texels; anything larger would crowd the rest out of the game's atlas
-
-
-def digest(*parts):
-    return hashlib.sha256(repr(parts).encode()).hexdigest()
 
 
 def check(sprite):
@@ -44,37 +37,16 @@ def read_sprites(art_root):
     return sprites
 
 
-def read_digests(path):
-    try:
-        return json.loads(path.read_text())
-    except (OSError, ValueError):
-        return {}
-
-
 def index_line(sprite):
     return " ".join([sprite.name, *(f"{number:g}" for number in (*sprite.box, *sprite.border, sprite.density))]) + "\n"
 
 
 def build(art_root, output, record):
     sprites = read_sprites(art_root)
-    pngs = {name: output / f"{name}.png" for name in sprites}
     digests = {name: digest(sprite.svg, sprite.density) for name, sprite in sprites.items()}
-    built = read_digests(record)
-    stale = [name for name in sprites if built.get(name) != digests[name] or not pngs[name].exists()]
-
-    def rasterise(name):
-        pngs[name].parent.mkdir(parents=True, exist_ok=True)
-        sprites[name].rasterise(pngs[name], sprites[name].density)
-
-    output.mkdir(parents=True, exist_ok=True)
-    # Should this run be cut short, the next must not trust a picture that it was replacing.
-    record.write_text(json.dumps({name: digests[name] for name in sprites.keys() - stale}))
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(rasterise, stale))
-    for leftover in set(output.rglob("*.png")) - set(pngs.values()):
-        leftover.unlink()
-    (output / "index.txt").write_text("".join(index_line(sprites[name]) for name in sorted(sprites)))
-    record.write_text(json.dumps(digests))
+    refresh(output, ".png", record, digests,
+            make=lambda name, png: sprites[name].rasterise(png, sprites[name].density),
+            index_line=lambda name, _: index_line(sprites[name]))
 
 
 def main():

@@ -6,17 +6,15 @@ Only what changed is made again. Every clip is brought to its loudness, and kept
 
 import argparse
 import configparser
-import hashlib
-import json
-import os
 import re
 import struct
 import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
+
+from incremental import digest, refresh
 
 RATE = 44100
 CEILING = -2.0  # dB below full scale; encoding overshoots a little
@@ -100,7 +98,6 @@ def measure(audio, figure, effects=""):
 
 def encode(audio, gain, quality, output):
     gain = min(gain, CEILING - measure(audio, "Pk lev dB"))
-    output.parent.mkdir(parents=True, exist_ok=True)
     run("sox", "-R", audio, "-C", quality, output, "gain", f"{gain:.2f}")
 
 
@@ -173,41 +170,23 @@ def read_effects(path):
     return effects
 
 
-def read_digests(path):
-    try:
-        return json.loads(path.read_text())
-    except (OSError, ValueError):
-        return {}
-
-
 def build(source, output, record, soundfont):
     clips = {f"music/{path.stem}": Tune(path.read_text()) for path in sorted(source.glob("music/*.abc"))}
     clips |= read_effects(source / "effects.ini")
-    oggs = {name: output / f"{name}.ogg" for name in clips}
     method = Path(__file__).read_text()
-    digests = {name: hashlib.sha256(repr((method, clip)).encode()).hexdigest() for name, clip in clips.items()}
-    built = read_digests(record)
-    stale = [name for name in clips if built.get(name) != digests[name] or not oggs[name].exists()]
+    digests = {name: digest(method, clip) for name, clip in clips.items()}
 
-    def make(name):
+    def make(name, ogg):
         try:
             with tempfile.TemporaryDirectory() as scratch:
-                clips[name].make(Studio(scratch, soundfont), oggs[name])
+                clips[name].make(Studio(scratch, soundfont), ogg)
         except (SoundError, ValueError) as error:
             raise SoundError(f"{source}/{name}: {error}") from error
 
-    def index_line(name):
-        return f"{name} {float(run('sox', '--i', '-D', oggs[name])):g} {clips[name].streamed:d}\n"
+    def index_line(name, ogg):
+        return f"{name} {float(run('sox', '--i', '-D', ogg)):g} {clips[name].streamed:d}\n"
 
-    output.mkdir(parents=True, exist_ok=True)
-    # Should this run be cut short, the next must not trust a clip that it was replacing.
-    record.write_text(json.dumps({name: digests[name] for name in clips.keys() - stale}))
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
-        list(pool.map(make, stale))
-    for leftover in set(output.rglob("*.ogg")) - set(oggs.values()):
-        leftover.unlink()
-    (output / "index.txt").write_text("".join(index_line(name) for name in sorted(clips)))
-    record.write_text(json.dumps(digests))
+    refresh(output, ".ogg", record, digests, make, index_line)
 
 
 def main():
