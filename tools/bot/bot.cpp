@@ -4,8 +4,6 @@
 #include "game/cards/views/card_ui.h"
 #include "game/raid/raid_economy_controller.h"
 #include "game/raid/raid_manager.h"
-#include "game/train/player_experience_controller.h"
-#include "game/train/train_player.h"
 
 namespace cinder {
 
@@ -27,8 +25,6 @@ bool CanRefresh(const Look& look) {
   return look.CanUse(RefreshButton) &&
          look.wallet->at("RaidCoin") >= RaidManager::Instance->RaidEconomies().RefreshCost();
 }
-
-int PlayerLevel() { return TrainPlayer::Instance->ExperienceController().CurrentLevel(); }
 
 }  // namespace
 
@@ -84,13 +80,9 @@ bool Bot::PlayGarage() {
 }
 
 bool Bot::PlayLevel() {
-  _level = {};
-  const int levelBefore = PlayerLevel();
-  const auto& train = TrainPlayer::Instance->MovementController();
+  LevelWatch watch(_level);
   const auto isOver = [&](const Look& look) {
-    if (train.IsMoving() || _level.duration > 0) _level.duration += look.timeScale * Glance;
-    _level.levelUps = std::max(_level.levelUps, PlayerLevel() - levelBefore);
-    _level.lowestHealth = std::min(_level.lowestHealth, look.train->health / look.train->maxHealth);
+    watch.Note(look);
     return IsInGarage(look) || ShowsResult(look) || look.HasPopup("SecondChance");
   };
   return Await(isOver, LongestLevel);

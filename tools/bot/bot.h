@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "bot/fitter.h"
+#include "bot/level_watch.h"
 
 namespace cinder {
 
@@ -10,15 +11,6 @@ NAMED_ENUM(PlayStyle, Careless, Careful);
 
 /// `Stuck`: the bot found nothing more to do, and the raid had not ended.
 NAMED_ENUM(RaidEnd, Stuck, Lost, Won);
-
-/// How one level went.
-struct LevelReport {
-  Seconds duration = 0;
-  int levelUps = 0;
-  int offers = 0;
-  int smallestOffer = 0;   // cards; 0 if there was no offer
-  float lowestHealth = 1;  // as a share of the maximum
-};
 
 /// How one raid went.
 struct RaidReport {

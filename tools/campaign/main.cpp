@@ -46,6 +46,7 @@ int Main(int argc, char** argv) {
   int chapter = 0;
   int upgradeLevel = 1;
   bool careless = false;
+  bool firstRaid = false;
 
   CLI::App app("Has the bot play the campaign, and prints how it measures up. Exits with 1 if a goal is missed.");
   app.add_option("--seeds", seeds, "Games for each figure")->check(CLI::Range(1, 10'000))->capture_default_str();
@@ -61,6 +62,7 @@ int Main(int argc, char** argv) {
       ->check(CLI::Range(1, 10))
       ->needs(detail);
   app.add_flag("--careless", careless, "Play carelessly")->needs(detail);
+  app.add_flag("--new-save", firstRaid, "With --chapter 1: the raid with the lessons")->needs(detail);
   CLI11_PARSE(app, argc, argv);
 
   Log::Redirect([](Severity severity, std::string_view line) {
@@ -70,7 +72,8 @@ int Main(int argc, char** argv) {
   Survey survey(options, seeds, Workers(jobs));
   if (chapter == 0) return PrintTable(survey, only) ? 0 : 1;
 
-  std::cout << survey.LevelByLevel(careless ? PlayStyle::Careless : PlayStyle::Careful, chapter, upgradeLevel);
+  std::cout << survey.LevelByLevel(careless ? PlayStyle::Careless : PlayStyle::Careful, chapter,
+                                   firstRaid ? Survey::NewSave : upgradeLevel);
   const Finding soundness = survey.Soundness();
   if (!soundness.isMet) std::cerr << soundness.subject << ": " << soundness.measured << '\n';
   return soundness.isMet ? 0 : 1;

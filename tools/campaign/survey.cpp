@@ -55,8 +55,7 @@ std::string Lines(const std::vector<std::string>& parts) { return fmt::format("{
 }  // namespace
 
 Finding Survey::FirstChapter() {
-  const Raids raids =
-      Play(_seeds, "first raid", [](int, const Driver::Options& options) { return PlayFirstRaid(options, Careless); });
+  const Raids& raids = RaidsAs(Careless, 1, NewSave);
   const double hurt = Percent(raids, [](const RaidResult& raid) { return LowestHealth(raid) < 1; });
   return {"chapter 1, careless, new save", "won 90 % or more, and the train is hurt",
           fmt::format("won {:.0f} %; hurt in {:.0f} %, to {:.0f} % of its health on average", WinRate(raids), hurt,
@@ -209,7 +208,10 @@ std::string Survey::LevelByLevel(PlayStyle style, int chapter, int upgradeLevel)
   const Raids& raids = RaidsAs(style, chapter, upgradeLevel);
   std::string table =
       fmt::format("Chapter {}, {}, upgrade level {}: won {:.0f} %\n\n", chapter, style, upgradeLevel, WinRate(raids));
-  table += "| level | begun | won | seconds | lowest health | level-ups |\n|---|---|---|---|---|---|\n";
+  table +=
+      "| level | begun | won | cells | seconds | boss seconds | longest lull | enemies in view | lowest health | "
+      "level-ups |\n";
+  table += "|---|---|---|---|---|---|---|---|---|---|\n";
   for (int index = 0; index < MostLevels; ++index) {
     const auto begun =
         std::ranges::count_if(raids, [index](const RaidResult& raid) { return raid.levelsBegun > index; });
@@ -218,9 +220,15 @@ std::string Survey::LevelByLevel(PlayStyle style, int chapter, int upgradeLevel)
     for (const RaidResult& raid : raids) {
       if (raid.levelsWon > index) won.push_back(raid.levels.at(static_cast<size_t>(index)));
     }
-    table += fmt::format("| {} | {} | {} | {:.0f} | {:.0f} % | {:.1f} |\n", index + 1, begun, won.size(),
-                         Mean(won, &LevelReport::duration), Percent(won, &LevelReport::lowestHealth),
-                         Mean(won, &LevelReport::levelUps));
+    if (won.empty()) won.emplace_back();
+    const auto levelUps = std::ranges::minmax(won, {}, &LevelReport::levelUps);
+    table += fmt::format(
+        "| {} | {} | {} | {:.0f} | {:.0f} | {:.0f} | {:.1f} | {:.1f} | {:.0f} % | {:.1f} ({} to {}) |\n", index + 1,
+        begun, std::ranges::count_if(raids, [index](const RaidResult& raid) { return raid.levelsWon > index; }),
+        Mean(won, &LevelReport::cells), Mean(won, &LevelReport::duration), Mean(won, &LevelReport::bossFight),
+        std::ranges::max(won, {}, &LevelReport::longestLull).longestLull, Mean(won, &LevelReport::crowd),
+        Percent(won, &LevelReport::lowestHealth), Mean(won, &LevelReport::levelUps), levelUps.min.levelUps,
+        levelUps.max.levelUps);
   }
   return table;
 }
@@ -248,6 +256,7 @@ const Survey::Raids& Survey::RaidsAs(PlayStyle style, int chapter, int upgradeLe
   if (raids.empty()) {
     raids = Play(_seeds, fmt::format("{} ch. {} at level {}", style, chapter, upgradeLevel),
                  [=](int, const Driver::Options& options) {
+                   if (upgradeLevel == NewSave) return PlayFirstRaid(options, style);
                    return PlayRaidAs(options, {.style = style, .chapter = chapter, .upgradeLevel = upgradeLevel});
                  });
   }

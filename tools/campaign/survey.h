@@ -20,6 +20,9 @@ struct Finding {
 /// Measures the campaign against its goals. Games that several findings need are played once.
 class Survey {
  public:
+  /// In place of an upgrade level: the first raid of a new save.
+  static constexpr int NewSave = 0;
+
   Survey(Driver::Options options, int seeds, Workers workers)
       : _options(std::move(options)), _seeds(seeds), _workers(workers) {}
 

@@ -48,11 +48,19 @@ std::string NameOfControl(const Component& control) {
   return name.empty() ? ClassName(typeid(control)) : name;
 }
 
+/// Finding a name can mean searching the whole scene, and a control keeps its name for life.
+const std::string& KnownNameOf(Component& control) {
+  static std::vector<std::pair<Ref<Component>, std::string>> known;
+  std::erase_if(known, [](const auto& entry) { return !entry.first; });
+  const auto found = std::ranges::find(known, &control, [](const auto& entry) { return entry.first.get(); });
+  return (found != known.end() ? *found : known.emplace_back(control, NameOfControl(control))).second;
+}
+
 void LookAtUi(Look& look) {
   for (const auto& text : UiSystem::Get().VisibleTexts()) look.texts.push_back({text.text, ToPixels(text.rect)});
   for (const auto& control : UiSystem::Get().VisibleControls()) {
     look.controls.push_back(
-        {NameOfControl(*control.component), ToPixels(control.rect), control.usable, control.component});
+        {KnownNameOf(*control.component), ToPixels(control.rect), control.usable, control.component});
   }
 }
 

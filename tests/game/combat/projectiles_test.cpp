@@ -131,8 +131,10 @@ TEST_P(Projectiles, GrenadesBombsAndRocketsAreShotDownBeforeTheyArrive) {
   OpenFire();
   const float health = TrainHealth();
 
-  auto& grenade = Take<GrenadeBullet>("EnemyGrenadeBullet_0", {10, 1});
-  grenade.InitializeGrenade(AimPoint(), 5.5F, 9, BulletOwner::Enemy, 5);
+  auto& grenade = Take<GrenadeBullet>("EnemyGrenadeBullet_0", {7, 1});
+  // Its arc travels at the train's speed even while the train stands, so it is aimed that much further back.
+  grenade.InitializeGrenade(AimPoint() + Left * (5.5F * Train().MovementController().MoveSpeed()), 5.5F, 9,
+                            BulletOwner::Enemy, 5);
   EXPECT_TRUE(player->WaitUntil([&] { return !grenade.IsActiveAndEnabled(); }, 5));
 
   auto& rocket = Take<RocketBullet>("EnemyRocketBullet_2", {10, 6});
@@ -140,7 +142,7 @@ TEST_P(Projectiles, GrenadesBombsAndRocketsAreShotDownBeforeTheyArrive) {
   rocket.InitializeEnemyRocketBullet(AimPoint(), 1.5F, 2);
   EXPECT_TRUE(player->WaitUntil([&] { return !rocket.IsActiveAndEnabled(); }, 5));
 
-  Bullet& bomb = Take("Enemy_BossBullet_3", {8, 4});
+  Bullet& bomb = Take("Enemy_BossBullet_3", {7, 4});
   bomb.Initialize({0, 0}, 5, 9, BulletOwner::Enemy, false);
   EXPECT_TRUE(player->WaitUntil([&] { return !bomb.IsActiveAndEnabled(); }, 5));
   EXPECT_EQ(TrainHealth(), health);

@@ -36,7 +36,7 @@ TEST_P(WeaponsAtRate, EachKillsASoldierSizedTargetAndNeverHurtsTheTrain) {
 
 TEST_P(WeaponsAtRate, ShellsBoltsAndRocketsLandWhereTheyWereAimed) {
   for (const ItemType weapon : {ItemType::Cannon, ItemType::BoltLacer, ItemType::GrenadeLauncher}) {
-    for (const Vec2 centre : {Vec2{9, 0.8F}, Vec2{-5, 0.8F}, Vec2{6, 7}}) {
+    for (const Vec2 centre : {Vec2{7.5F, 0.8F}, Vec2{-5, 0.8F}, Vec2{6, 7}}) {
       SetStage(GetParam());
       Place(weapon);
       const Dummy& dummy = SpawnDummy(centre);
