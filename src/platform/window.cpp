@@ -53,7 +53,12 @@ std::string DisplayDrivers() {
 
 std::optional<WindowEvent> TranslateNotice(const SDL_WindowEvent& notice) {
   switch (notice.event) {
+    // Not every desktop moves the focus when it puts a window away.
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{.type = Type::FocusLost};
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{.type = Type::FocusGained};
     case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{.type = Type::Resized};
     default: return std::nullopt;

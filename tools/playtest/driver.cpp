@@ -8,6 +8,12 @@ namespace cinder {
 
 using EventType = platform::WindowEvent::Type;
 
+namespace {
+
+double MillisecondsSince(double start) { return (platform::MonotonicSeconds() - start) * 1000; }
+
+}  // namespace
+
 Driver::Spread Driver::Spread::Of(std::vector<double> samples) {
   if (samples.empty()) return {};
   std::ranges::sort(samples);
@@ -15,7 +21,7 @@ Driver::Spread Driver::Spread::Of(std::vector<double> samples) {
 }
 
 Driver::Driver(const Options& options)
-    : _framesPerSecond(options.framesPerSecond), _now(options.now), _errorsBefore(Log::ErrorCount()) {
+    : _framesPerSecond(options.framesPerSecond), _afterFrame(options.afterFrame), _now(options.now), _errorsBefore(Log::ErrorCount()) {
   Engine::Options engineOptions = options;
   engineOptions.host.captureScreen = [this](const std::string& path) { return Shot(path); };
   _engine = std::make_unique<Engine>(engineOptions, RegisterGameTypes);
@@ -29,7 +35,9 @@ void Driver::Frame() {
   const auto ticksAt = [this](int64_t frames) { return frames * TimeSpan::TicksPerSecond / _framesPerSecond; };
   ++_frames;
   _now = _now + TimeSpan{ticksAt(_frames) - ticksAt(_frames - 1)};
+  const double start = platform::MonotonicSeconds();
   _engine->RunFrame(1.F / static_cast<float>(_framesPerSecond), _now);
+  if (_afterFrame) _afterFrame(*this, MillisecondsSince(start));
 }
 
 void Driver::Wait(Seconds duration) {
@@ -114,6 +122,14 @@ Renderer& Driver::Draw() {
 
 bool Driver::Shot(const std::string& path) { return static_cast<bool>(Draw().CaptureToPng(path)); }
 
+double Driver::TimeDrawing() {
+  const double start = platform::MonotonicSeconds();
+  Draw().Finish();
+  return MillisecondsSince(start);
+}
+
+int Driver::DrawCalls() const { return _renderer ? _renderer->DrawCalls() : 0; }
+
 Driver::Timing Driver::TimeFrames(int count) {
   Timing timing;
   std::vector<double> logic;
@@ -122,10 +138,8 @@ Driver::Timing Driver::TimeFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     const double start = platform::MonotonicSeconds();
     Frame();
-    const double middle = platform::MonotonicSeconds();
-    Draw().Finish();
-    logic.push_back((middle - start) * 1000);
-    drawing.push_back((platform::MonotonicSeconds() - middle) * 1000);
+    logic.push_back(MillisecondsSince(start));
+    drawing.push_back(TimeDrawing());
     timing.drawCalls = std::max(timing.drawCalls, _renderer->DrawCalls());
   }
   timing.logicMs = Spread::Of(std::move(logic));

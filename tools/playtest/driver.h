@@ -17,6 +17,7 @@ class Driver {
   struct Options : Engine::Options {
     int framesPerSecond = 60;
     bool boot = true;  // false leaves the scene empty, for a test that builds its own
+    std::function<void(Driver&, double logicMs)> afterFrame;  // for measuring; it must run no frame itself
   };
   struct Spread {
     double median = 0;
@@ -68,12 +69,17 @@ class Driver {
   bool Shot(const std::string& path);
   /// Runs and fully draws that many frames.
   Timing TimeFrames(int count);
+  /// Fully draws the screen as it is, and answers with the milliseconds that took.
+  double TimeDrawing();
+  /// Of the last drawing.
+  int DrawCalls() const;
 
  private:
   void Send(const platform::WindowEvent& event);
   Renderer& Draw();
 
   int _framesPerSecond;
+  std::function<void(Driver&, double)> _afterFrame;
   DateTime _now;
   int64_t _frames = 0;
   int _errorsBefore;

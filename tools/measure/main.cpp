@@ -1,0 +1,102 @@
+// Has the bot play a raid in every chapter, and prints what the frames cost, a line of JSON for each screen or level.
+// report.py turns the lines into a table.
+
+#include <iostream>
+#include <map>
+
+#include "campaign/trials.h"
+#include "engine/content/json.h"
+#include "game/core/states/game_state_machine.h"
+#include "game/items/raid_context.h"
+#include "support/temp_folder.h"
+
+namespace cinder {
+namespace {
+
+/// A new player's first two raids with the lobby's screens between them, then a raid in each later chapter.
+void PlayTour(Driver::Options options) {
+  for (int chapter = 1; chapter <= ChaptersInCycle; ++chapter) {
+    const TempFolder folder;
+    options.host.dataFolder = folder.Path();
+    const bool isStuck = chapter == 1 ? PlayCampaign(options, 2).isStuck
+                                      : PlayRaidAs(options, {.chapter = chapter, .upgradeLevel = 2 * chapter}).end == RaidEnd::Stuck;
+    if (isStuck) throw std::runtime_error(fmt::format("the bot got stuck in chapter {}", chapter));
+  }
+}
+
+std::string WhereWeAre() {
+  const auto state = GameStateMachine::Instance ? GameStateMachine::Instance->CurrentStateId() : std::nullopt;
+  if (!state) return "loading";
+  if (state != GameStateId::RaidState) return NameOf(*state);
+  const RaidContext& raid = RaidContext::Get();
+  return raid.phase == RaidPhase::Level ? fmt::format("level {}-{}", raid.chapterNumber, raid.LevelNumber()) : "garage";
+}
+
+void Print(const std::string& place, std::vector<double> milliseconds, Value::Members more = {}) {
+  const size_t frames = milliseconds.size();
+  const auto spread = Driver::Spread::Of(std::move(milliseconds));
+  more.insert(more.end(), {{"place", place}, {"frames", frames}, {"median", spread.median}, {"p99", spread.p99}, {"worst", spread.worst}});
+  std::cout << ToJson(Value::Map(std::move(more))) << '\n';
+}
+
+/// The same seed plays the same game, so each frame's best time of three leaves out whatever else the machine did.
+void MeasureLogic() {
+  constexpr int Rounds = 3;
+  std::map<std::string, std::vector<double>> best;
+  for (int round = 0; round < Rounds; ++round) {
+    std::map<std::string, size_t> frames;
+    Driver::Options options;
+    options.afterFrame = [&](Driver& /*driver*/, double logicMs) {
+      const std::string place = (Time::Scale() == 0 ? "paused in " : "") + WhereWeAre();
+      std::vector<double>& times = best[place];
+      const size_t frame = frames[place]++;
+      if (frame == times.size()) times.push_back(logicMs);
+      times[frame] = std::min(times[frame], logicMs);
+    };
+    PlayTour(options);
+  }
+  for (auto& [place, times] : best) Print(place, std::move(times));
+}
+
+void MeasureDrawing() {
+  constexpr int FramesBetweenSamples = 30;
+  struct Samples {
+    std::vector<double> milliseconds;
+    int drawCalls = 0;
+  };
+  std::map<std::string, Samples> screens;
+  int64_t frame = 0;
+  Driver::Options options;
+  options.audio = AudioOutput::Device;  // the sounds count towards the memory
+  options.afterFrame = [&](Driver& driver, double /*logicMs*/) {
+    if (frame++ % FramesBetweenSamples != 0) return;
+    const Look look = driver.TakeLook();
+    Samples& samples = screens[look.popups.empty() ? WhereWeAre() : look.popups.back() + " over " + WhereWeAre()];
+    driver.TimeDrawing();  // reads the pictures that the frames between would have
+    samples.milliseconds.push_back(driver.TimeDrawing());
+    samples.drawCalls = std::max(samples.drawCalls, driver.DrawCalls());
+  };
+  PlayTour(options);
+  for (auto& [screen, samples] : screens) Print(screen, std::move(samples.milliseconds), {{"drawCalls", samples.drawCalls}});
+}
+
+}  // namespace
+}  // namespace cinder
+
+int main(int argc, char** argv) {
+  const std::string_view subject = argc == 2 ? argv[1] : "";
+  if (subject != "logic" && subject != "drawing") {
+    std::cerr << "Usage: measure logic|drawing\n";
+    return 2;
+  }
+  try {
+    cinder::Log::Redirect([](cinder::Severity severity, std::string_view line) {
+      if (severity == cinder::Severity::Error) std::cerr << line << '\n';
+    });
+    subject == "logic" ? cinder::MeasureLogic() : cinder::MeasureDrawing();
+    return cinder::Log::ErrorCount() == 0 ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+}
