@@ -30,7 +30,7 @@ Status WritePng(const std::string& path, const Bitmap& bitmap) {
   if (stbi_write_png_to_func(collect, &png, bitmap.size.x, bitmap.size.y, Channels, bitmap.pixels.data(), 0) == 0) {
     return {"cannot encode " + path};
   }
-  return WriteFileDurably(path, png);
+  return ReplaceFile(path, png);
 }
 
 }  // namespace cinder::platform

@@ -58,10 +58,20 @@ Status Report(std::string_view action, const std::string& path, std::error_code 
   return {fmt::format("cannot {} {}: {}", action, path, error.message())};
 }
 
-Status WriteAndSync(const std::string& path, std::string_view contents) {
+enum class Sync { No, Yes };
+
+Status Write(const std::string& path, std::string_view contents, Sync sync) {
   const File file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file.IsOpen() && file.WriteAll(contents) && file.Sync()) return {};
+  if (file.IsOpen() && file.WriteAll(contents) && (sync == Sync::No || file.Sync())) return {};
   return Report("write", path, LastError());
+}
+
+Status WriteBesideAndRename(const std::string& path, std::string_view contents, Sync sync) {
+  const std::string draft = path + ".tmp";
+  Status status = Write(draft, contents, sync);
+  if (status) status = Rename(draft, path);
+  if (!status) ::unlink(draft.c_str());
+  return status;
 }
 
 /// A new name survives a power cut only once its folder is on the disk. Not every file system can do that, and the
@@ -121,15 +131,13 @@ Status CreateFolders(const std::string& path) {
 }
 
 Status WriteFileDurably(const std::string& path, std::string_view contents) {
-  const std::string draft = path + ".tmp";
-  Status status = WriteAndSync(draft, contents);
-  if (status) status = Rename(draft, path);
-  if (status) {
-    SyncFolderOf(path);
-  } else {
-    ::unlink(draft.c_str());
-  }
+  Status status = WriteBesideAndRename(path, contents, Sync::Yes);
+  if (status) SyncFolderOf(path);
   return status;
+}
+
+Status ReplaceFile(const std::string& path, std::string_view contents) {
+  return WriteBesideAndRename(path, contents, Sync::No);
 }
 
 Status AppendToFile(const std::string& path, std::string_view contents) {

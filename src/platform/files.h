@@ -29,6 +29,9 @@ Status CreateFolders(const std::string& path);
 /// the name. After a failure or a power cut the file holds either what it held before or all of `contents`.
 Status WriteFileDurably(const std::string& path, std::string_view contents);
 
+/// The same without waiting for the disk, which can take a frame or two: for a file that a power cut may cost.
+Status ReplaceFile(const std::string& path, std::string_view contents);
+
 /// Adds to the end of the file, creating it if need be.
 Status AppendToFile(const std::string& path, std::string_view contents);
 

@@ -18,8 +18,9 @@ void PlayTour(Driver::Options options) {
   for (int chapter = 1; chapter <= ChaptersInCycle; ++chapter) {
     const TempFolder folder;
     options.host.dataFolder = folder.Path();
-    const bool isStuck = chapter == 1 ? PlayCampaign(options, 2).isStuck
-                                      : PlayRaidAs(options, {.chapter = chapter, .upgradeLevel = 2 * chapter}).end == RaidEnd::Stuck;
+    const bool isStuck =
+        chapter == 1 ? PlayCampaign(options, 2).isStuck
+                     : PlayRaidAs(options, {.chapter = chapter, .upgradeLevel = 2 * chapter}).end == RaidEnd::Stuck;
     if (isStuck) throw std::runtime_error(fmt::format("the bot got stuck in chapter {}", chapter));
   }
 }
@@ -35,7 +36,9 @@ std::string WhereWeAre() {
 void Print(const std::string& place, std::vector<double> milliseconds, Value::Members more = {}) {
   const size_t frames = milliseconds.size();
   const auto spread = Driver::Spread::Of(std::move(milliseconds));
-  more.insert(more.end(), {{"place", place}, {"frames", frames}, {"median", spread.median}, {"p99", spread.p99}, {"worst", spread.worst}});
+  more.insert(
+      more.end(),
+      {{"place", place}, {"frames", frames}, {"median", spread.median}, {"p99", spread.p99}, {"worst", spread.worst}});
   std::cout << ToJson(Value::Map(std::move(more))) << '\n';
 }
 
@@ -59,25 +62,31 @@ void MeasureLogic() {
 }
 
 void MeasureDrawing() {
-  constexpr int FramesBetweenSamples = 30;
+  constexpr int FramesBetweenLooks = 20;
+  // A screen is drawn at each of the first few looks, so that brief ones count too, and after that now and then.
+  constexpr int FirstLooks = 3;
+  constexpr int LooksBetweenSamples = 20;
   struct Samples {
     std::vector<double> milliseconds;
     int drawCalls = 0;
+    int looks = 0;
   };
   std::map<std::string, Samples> screens;
   int64_t frame = 0;
   Driver::Options options;
   options.audio = AudioOutput::Device;  // the sounds count towards the memory
   options.afterFrame = [&](Driver& driver, double /*logicMs*/) {
-    if (frame++ % FramesBetweenSamples != 0) return;
+    if (frame++ % FramesBetweenLooks != 0) return;
     const Look look = driver.TakeLook();
     Samples& samples = screens[look.popups.empty() ? WhereWeAre() : look.popups.back() + " over " + WhereWeAre()];
+    if (++samples.looks > FirstLooks && samples.looks % LooksBetweenSamples != 0) return;
     driver.TimeDrawing();  // reads the pictures that the frames between would have
     samples.milliseconds.push_back(driver.TimeDrawing());
     samples.drawCalls = std::max(samples.drawCalls, driver.DrawCalls());
   };
   PlayTour(options);
-  for (auto& [screen, samples] : screens) Print(screen, std::move(samples.milliseconds), {{"drawCalls", samples.drawCalls}});
+  for (auto& [screen, samples] : screens)
+    Print(screen, std::move(samples.milliseconds), {{"drawCalls", samples.drawCalls}});
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace cinder {
 namespace {
 
 constexpr float Invisible = 0.5F / 255;  // alpha
+// From this many pixels on, plain colour is worth the draw calls of a shader that reads no texture.
+constexpr float LargeFill = 400 * 400;
 
 /// Bilinear sampling is smooth down to half size; beyond that it skips texels, and a halved copy is wanted.
 int ReductionFor(float texelsPerPixel) {
@@ -43,13 +45,30 @@ platform::Pixel VertexColor(Color color, float opacity, const Material* material
   return {channel(color.r), channel(color.g), channel(color.b), channel(additive ? 0 : 1)};
 }
 
-/// The shares of `part` between which it is inked, along one axis.
-std::optional<Vec2> InkedSpan(const Rect& part, const Rect& inked, int axis) {
-  const float low = inked.min[axis] - part.min[axis];
-  const float high = low + inked.size[axis];
+/// The shares of `part` between which it lies in `region`, along one axis.
+std::optional<Vec2> SpanWithin(const Rect& part, const Rect& region, int axis) {
+  const float low = region.min[axis] - part.min[axis];
+  const float high = low + region.size[axis];
   if (part.size[axis] <= 0) return low <= 0 && high > 0 ? std::optional(Vec2{0, 1}) : std::nullopt;
   const Vec2 span{Clamp01(low / part.size[axis]), Clamp01(high / part.size[axis])};
   return span[0] < span[1] ? std::optional(span) : std::nullopt;
+}
+
+Vec2 PointIn(const Painter::Corners& corners, float x, float y) {
+  return Lerp(Lerp(corners[0], corners[1], x), Lerp(corners[3], corners[2], x), y);
+}
+
+/// An upright rectangle inside the solid part of a quad. Of no size for a quad that is turned far or upside down.
+Rect SolidPart(const AtlasPatch& patch, const Rect& part, const Painter::Corners& onScreen) {
+  const std::optional<Vec2> across = SpanWithin(part, patch.solid, 0);
+  const std::optional<Vec2> up = SpanWithin(part, patch.solid, 1);
+  if (!across || !up) return {};
+  const Vec2 bottomLeft = PointIn(onScreen, (*across)[0], (*up)[0]);
+  const Vec2 bottomRight = PointIn(onScreen, (*across)[1], (*up)[0]);
+  const Vec2 topRight = PointIn(onScreen, (*across)[1], (*up)[1]);
+  const Vec2 topLeft = PointIn(onScreen, (*across)[0], (*up)[1]);
+  return Rect::Between({std::max(bottomLeft.x, topLeft.x), std::max(bottomLeft.y, bottomRight.y)},
+                       {std::min(bottomRight.x, topRight.x), std::min(topLeft.y, topRight.y)});
 }
 
 Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + 2.F * margin}; }
@@ -108,8 +127,8 @@ void Painter::DrawBand(const Sprite* sprite, const Rect& part, const Corners& co
   const Corners onScreen = ToScreen(corners);
   if (!Shows(onScreen, left, right)) return;
   const int reduction = sprite != nullptr ? ReductionFor(*sprite, part, onScreen) : 0;
-  if (right == left.color) DiscardIfCovering(sprite, onScreen, left, reduction);
-  Emit(Prepare(sprite, left.material, reduction), part, onScreen, left, right);
+  const bool isLarge = Distance(onScreen[0], onScreen[1]) * Distance(onScreen[0], onScreen[3]) > LargeFill;
+  Emit(Prepare(sprite, left.material, reduction, isLarge), part, onScreen, left, right);
 }
 
 void Painter::DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color color) {
@@ -117,7 +136,7 @@ void Painter::DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color 
   const AtlasPatch& patch = _atlas.ForGlyph(shape, GlyphSizeFor(size * Magnification()));
   const Corners onScreen = ToScreen(CornersOf({origin + patch.glyphBox.min * size, patch.glyphBox.size * size}));
   if (!Shows(onScreen, {color}, color)) return;
-  _batch.SetPlainShading();
+  _batch.SetShading({});
   Emit(patch, Whole, onScreen, {color}, color);
 }
 
@@ -142,7 +161,6 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& bru
   const Vec2i first(glm::floor((visible.min - rect.min) / tileSize));
   const Vec2i end(glm::ceil((visible.Max() - rect.min) / tileSize));
   const int reduction = ReductionFor(sprite.density / (pixelSize * Magnification()));
-  DiscardIfCovering(&sprite, ToScreen(CornersOf(rect)), brush, reduction);
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
       const Rect tile = Rect::Between(rect.min + Vec2(x, y) * tileSize, rect.min + Vec2(x + 1, y + 1) * tileSize);
@@ -155,50 +173,41 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& bru
 void Painter::DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, int reduction) {
   const Corners onScreen = ToScreen(CornersOf(rect));
   if (rect.IsEmpty() || !Shows(onScreen, brush, brush.color)) return;
-  Emit(Prepare(&sprite, brush.material, reduction), part, onScreen, brush, brush.color);
+  Emit(Prepare(&sprite, brush.material, reduction, false), part, onScreen, brush, brush.color);
 }
 
-AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, int reduction) {
+AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, int reduction, bool isLarge) {
   const bool grey = material != nullptr && material->IsGrey();
   AtlasPatch patch = sprite != nullptr ? _atlas.ForSprite(*sprite, reduction, grey) : _atlas.White();
   if (material == nullptr || material->ShaderName().empty()) {
-    _batch.SetPlainShading();
+    _batch.SetShading({.textured = sprite != nullptr || !isLarge});
     return patch;
   }
   const Vec2 size = sprite != nullptr ? sprite->Size() : Vec2{1};
   const Vec2 low = patch.Uv(patch.inked.min);
   const Vec2 high = patch.Uv(patch.inked.Max());
   _batch.SetShading(
-      {material, Rect::Between(glm::min(low, high), glm::max(low, high)), patch.uvSize / size, _view.Inverse()});
+      {true, material, Rect::Between(glm::min(low, high), glm::max(low, high)), patch.uvSize / size, _view.Inverse()});
+  patch.solid = {};  // there is no knowing what a shader draws
   if (!patch.inked.IsEmpty()) patch.inked = Grown(patch.inked, material->Margin() / size);
   return patch;
 }
 
 /// Only the inked part is sent: clear pixels cost as much to draw as any others.
 void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right) {
-  const std::optional<Vec2> across = InkedSpan(part, patch.inked, 0);
-  const std::optional<Vec2> up = InkedSpan(part, patch.inked, 1);
+  const std::optional<Vec2> across = SpanWithin(part, patch.inked, 0);
+  const std::optional<Vec2> up = SpanWithin(part, patch.inked, 1);
   if (!across || !up) return;
   const auto colorAt = [&](float x) { return VertexColor(Lerp(left.color, right, x), _opacity, left.material); };
   const auto corner = [&](float x, float y, platform::Pixel color) {
-    const Vec2 bottom = Lerp(onScreen[0], onScreen[1], x);
-    const Vec2 top = Lerp(onScreen[3], onScreen[2], x);
-    return platform::Vertex{Lerp(bottom, top, y), patch.Uv(part.min + part.size * Vec2{x, y}), color};
+    return platform::Vertex{PointIn(onScreen, x, y), patch.Uv(part.min + part.size * Vec2{x, y}), color};
   };
   const platform::Pixel leftColor = colorAt((*across)[0]);
   const platform::Pixel rightColor = right == left.color ? leftColor : colorAt((*across)[1]);
   const QuadBatch::Quad quad{corner((*across)[0], (*up)[0], leftColor), corner((*across)[1], (*up)[0], rightColor),
                              corner((*across)[1], (*up)[1], rightColor), corner((*across)[0], (*up)[1], leftColor)};
-  _batch.AddClipped(quad, _clip);
-}
-
-void Painter::DiscardIfCovering(const Sprite* sprite, const Corners& onScreen, const Brush& brush, int reduction) {
-  const Vec2 size = _screen.size;
-  const auto& [bottomLeft, bottomRight, topRight, topLeft] = onScreen;
-  const bool spansScreen = std::max({bottomLeft.x, topLeft.x, bottomLeft.y, bottomRight.y}) <= 0 &&
-                           std::min(bottomRight.x, topRight.x) >= size.x && std::min(topLeft.y, topRight.y) >= size.y;
-  if (!spansScreen || _clip != _screen || brush.material != nullptr || brush.color.a * _opacity < 1) return;
-  if (Prepare(sprite, nullptr, reduction).opaque) _batch.Discard();
+  const bool hides = leftColor.a == 255 && rightColor.a == 255;
+  _batch.Add(quad, _clip, hides ? SolidPart(patch, part, onScreen) : Rect{});
 }
 
 Painter::Corners Painter::ToScreen(const Corners& corners) const {

@@ -25,7 +25,7 @@ struct Brush {
 };
 
 /// Draws sprites and glyphs, each over the last. Whatever lies off the screen or outside the clip is dropped before it
-/// costs anything, and nothing but a material with a shader of its own starts a new draw call.
+/// costs anything, and only a material with a shader of its own, or a large fill, starts a new draw call.
 class Painter {
  public:
   /// Bottom left, bottom right, top right, top left.
@@ -70,10 +70,8 @@ class Painter {
   void DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
   void DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, int reduction);
   /// Fetches the sprite, or plain white for none, and readies the batch for the material.
-  AtlasPatch Prepare(const Sprite* sprite, const Material* material, int reduction);
+  AtlasPatch Prepare(const Sprite* sprite, const Material* material, int reduction, bool isLarge);
   void Emit(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right);
-  /// Spares the drawing of what came before, if this is about to hide all of it.
-  void DiscardIfCovering(const Sprite* sprite, const Corners& onScreen, const Brush& brush, int reduction);
   Corners ToScreen(const Corners& corners) const;
   bool Shows(const Corners& onScreen, const Brush& left, Color right) const;
 

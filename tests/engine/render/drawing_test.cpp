@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_test.h"
@@ -129,6 +130,30 @@ TEST_F(Drawing, OnlyASolidCoverOfTheWholeScreenHidesWhatLiesBeneath) {
     painter.SetClip({{60, 0}, {60, 160}});
     painter.Draw(solid, all, {}, DrawMode::Tiled);
   });
+}
+
+TEST_F(Drawing, SkippingWhatIsHiddenChangesNoPixel) {
+  // What is a shade short of opaque hides nothing, and looks all but the same.
+  const auto drawHeap = [&](uint64_t seed, float alpha) {
+    return Shoot([&](Painter& painter) {
+      Random random(seed);
+      const std::array names{"frame", "quarters", "dot", "stripes"};
+      const std::array turns{0.F, 0.F, 0.F, 7.F, 180.F};
+      for (int i = 0; i < 6; ++i) {
+        const Vec2 axis = DirectionOf(random.Pick(turns));
+        painter.SetTransform({axis, {-axis.y, axis.x}, {random.Range(0.F, 120.F), random.Range(0.F, 160.F)}});
+        const Rect rect = Rect::Around({0, 0}, {random.Range(60.F, 220.F), random.Range(60.F, 220.F)});
+        const Sprite& sprite = *sprites.Find(random.Pick(names));
+        painter.Draw(sprite, rect, {Color::White.WithAlpha(alpha)}, static_cast<DrawMode>(random.Range(0, 3)));
+      }
+    });
+  };
+  const auto alike = [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+  };
+  for (uint64_t seed = 1; seed <= 100; ++seed) {
+    EXPECT_TRUE(std::ranges::equal(drawHeap(seed, 1).pixels, drawHeap(seed, 254.F / 255).pixels, alike)) << seed;
+  }
 }
 
 TEST_F(Drawing, AShrunkenSpriteIsAveragedRatherThanSkippedOver) {

@@ -99,12 +99,15 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
 
   // Texels count from the top, fractions from the bottom.
   const Vec2 whole(picture.size);
-  const Vec2i inkedBottomLeft{inked.corner.x, picture.size.y - inked.corner.y - inked.size.y};
+  const auto toFractions = [&](const TexelRect& rect) {
+    const Vec2 bottomLeft(rect.corner.x, picture.size.y - rect.corner.y - rect.size.y);
+    return Rect{bottomLeft / whole, Vec2(rect.size) / whole};
+  };
   const Vec2i pictureBottomLeft = *place + 1 - inked.corner + Vec2i{0, picture.size.y};
-  return {.inked = {Vec2(inkedBottomLeft) / whole, Vec2(inked.size) / whole},
+  return {.inked = toFractions(inked),
+          .solid = toFractions(SolidRect(picture)),
           .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
-          .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size),
- .opaque = std::ranges::all_of(picture.pixels, [](platform::Pixel pixel) { return pixel.a == 255; })};
+          .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
 }
 
 }  // namespace cinder

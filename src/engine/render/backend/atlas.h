@@ -17,9 +17,9 @@ struct AtlasPatch {
   Vec2 Uv(Vec2 fraction) const { return uvOrigin + fraction * uvSize; }
 
   Rect inked;  // the part that is there, in the same fractions
+  Rect solid;  // a part that hides what lies beneath
   Vec2 uvOrigin{0};
   Vec2 uvSize{0};
-  bool opaque = false;  // all over
   Rect glyphBox;  // for a glyph, where the picture goes, in ems
 };
 

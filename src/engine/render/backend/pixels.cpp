@@ -5,6 +5,22 @@ namespace cinder {
 using platform::Bitmap;
 using platform::Pixel;
 
+namespace {
+
+constexpr int BlockSide = 4;  // texels; looking for opaque parts any finer would only be slower
+
+bool IsOpaque(const Bitmap& bitmap, Vec2i block) {
+  const Vec2i end = glm::min((block + 1) * BlockSide, bitmap.size);
+  for (int y = block.y * BlockSide; y < end.y; ++y) {
+    for (int x = block.x * BlockSide; x < end.x; ++x) {
+      if (bitmap.At(x, y).a != 255) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void Premultiply(Bitmap& bitmap) {
   for (Pixel& pixel : bitmap.pixels) {
     if (pixel.a == 255) continue;
@@ -53,6 +69,33 @@ TexelRect InkedRect(const Bitmap& bitmap) {
   if (high.x < 0) return {};
   low = glm::max(low - 1, 0);
   return {low, glm::min(high + 2, bitmap.size) - low};
+}
+
+TexelRect SolidRect(const Bitmap& bitmap) {
+  const Vec2i blocks = (bitmap.size + BlockSide - 1) / BlockSide;
+  std::vector<int> heights(blocks.x);  // of the opaque columns of blocks that stand on the present row
+  TexelRect best;
+  for (int row = 0; row < blocks.y; ++row) {
+    for (int x = 0; x < blocks.x; ++x) heights[x] = IsOpaque(bitmap, {x, row}) ? heights[x] + 1 : 0;
+    for (int x = 0; x < blocks.x; ++x) {
+      const int height = heights[x];
+      if (height == 0 || (x > 0 && heights[x - 1] == height)) continue;
+      int left = x;
+      int right = x + 1;
+      while (left > 0 && heights[left - 1] >= height) --left;
+      while (right < blocks.x && heights[right] >= height) ++right;
+      if ((right - left) * height > best.size.x * best.size.y)
+        best = {{left, row + 1 - height}, {right - left, height}};
+    }
+  }
+  // Sampling takes in a texel's neighbours, except at the picture's edge, which is framed by itself.
+  Vec2i low = best.corner * BlockSide;
+  Vec2i high = glm::min((best.corner + best.size) * BlockSide, bitmap.size);
+  for (const int axis : {0, 1}) {
+    if (low[axis] > 0) ++low[axis];
+    if (high[axis] < bitmap.size[axis]) --high[axis];
+  }
+  return {low, glm::max(high - low, 0)};
 }
 
 Bitmap CutOutFramed(const Bitmap& bitmap, const TexelRect& part) {

@@ -21,6 +21,8 @@ void Desaturate(platform::Bitmap& bitmap);
 platform::Bitmap Halved(const platform::Bitmap& bitmap);
 /// Around all that is not clear, with a texel to spare for its edge to fade into. Of no size if all is clear.
 TexelRect InkedRect(const platform::Bitmap& bitmap);
+/// A large rectangle in which every texel is opaque, and every one next to those. Of no size if there is none.
+TexelRect SolidRect(const platform::Bitmap& bitmap);
 /// That part, framed by a copy of its own edge, so that sampling at the edge takes in nothing else.
 platform::Bitmap CutOutFramed(const platform::Bitmap& bitmap, const TexelRect& part);
 

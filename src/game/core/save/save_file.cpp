@@ -51,7 +51,7 @@ bool SaveFile::Write(const Value& records) {
     return false;
   }
   // Copied rather than renamed, so that there is no moment without a save file.
-  if (!_lastGood.empty() && _lastGood != text) status = platform::WriteFileDurably(PreviousPath(), _lastGood);
+  if (!_lastGood.empty() && _lastGood != text) status = platform::ReplaceFile(PreviousPath(), _lastGood);
   if (!status) Log::Warning("The previous save could not be kept: {}", status.error);
   _lastGood = std::move(text);
   return true;
