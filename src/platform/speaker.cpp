@@ -59,6 +59,11 @@ Speaker::~Speaker() {
   alcCloseDevice(static_cast<ALCdevice*>(_device));
 }
 
+void Speaker::SetResting(bool resting) {
+  const auto change = Extension<LPALCDEVICEPAUSESOFT>(resting ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
+  if (change != nullptr && !_isLoopback) change(static_cast<ALCdevice*>(_device));
+}
+
 std::vector<float> Speaker::Listen(int frames) {
   if (!_isLoopback) return {};
   std::vector<float> mix(static_cast<size_t>(frames) * 2);

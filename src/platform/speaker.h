@@ -29,6 +29,9 @@ class Speaker {
   Speaker& operator=(const Speaker&) = delete;
   ~Speaker();
 
+  /// A resting device stops mixing, which it otherwise does even when every voice is silent.
+  void SetResting(bool resting);
+
   /// The next frames of a loopback's mix, left and right interleaved; full scale is 1. Empty for a real device.
   std::vector<float> Listen(int frames);
 

@@ -28,6 +28,7 @@ void AudioSystem::SetSuspended(bool suspended) {
   _suspended = suspended;
   // At once, since a game without focus may get no further frame.
   _sources.ForEach([](AudioSource& source) { source.Sound(); });
+  if (_speaker) _speaker->SetResting(suspended);
 }
 
 bool AudioSystem::IsSuspended() const { return _suspended || Time::IsSuspended(); }
