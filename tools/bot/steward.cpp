@@ -44,7 +44,10 @@ std::optional<Vec2> VisibleCard(ItemType type, const Look& look) {
   return std::nullopt;
 }
 
-float WorthOfKind(const ItemProgress* kind) { return WorthPerCell(kind->Type()); }
+/// Small pieces count for more, since they fill the gaps.
+float WorthOfKind(const ItemProgress* kind) {
+  return WorthPerCell(kind->Type()) * (1 + 0.3F / static_cast<float>(kind->BaseData()->ShapeOffsets().size()));
+}
 
 }  // namespace
 

@@ -13,9 +13,10 @@ struct Row {
 };
 
 const std::vector<Row> Rows{
-    {"first", &Survey::FirstChapter},  {"second", &Survey::SecondChapter},   {"last", &Survey::LastChapterUnupgraded},
-    {"care", &Survey::CarePays},       {"length", &Survey::WholeCampaign},   {"level-ups", &Survey::LevelUps},
-    {"damage", &Survey::WeaponDamage}, {"items", &Survey::ItemsWorthTaking}, {"cycle", &Survey::SecondCycle},
+    {"first", &Survey::FirstChapter}, {"second", &Survey::SecondChapter}, {"last", &Survey::LastChapterUnupgraded},
+    {"care", &Survey::CarePays},      {"length", &Survey::WholeCampaign}, {"level-ups", &Survey::LevelUps},
+    {"pace", &Survey::Pace},          {"damage", &Survey::WeaponDamage},  {"items", &Survey::ItemsWorthTaking},
+    {"cycle", &Survey::SecondCycle},
 };
 
 bool Print(const Finding& finding) {

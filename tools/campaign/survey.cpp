@@ -11,6 +11,8 @@ namespace {
 using enum PlayStyle;
 
 constexpr std::array UpgradeLevels{1, 3, 5, 7, 10};
+/// The upgrade level at which a player usually gets through each chapter.
+constexpr std::array<int, ChaptersInCycle> UsualUpgrades{Survey::NewSave, 1, 3, 5, 7};
 constexpr int MostRaids = 80;  // after which a campaign is given up
 
 template <class List, class Measure>
@@ -41,6 +43,15 @@ float LowestHealth(const RaidResult& raid) {
   float lowest = 1;
   for (const LevelReport& level : raid.Levels()) lowest = std::min(lowest, level.lowestHealth);
   return lowest;
+}
+
+/// One level of each raid that won it.
+std::vector<LevelReport> WonLevels(const std::vector<RaidResult>& raids, int index) {
+  std::vector<LevelReport> won;
+  for (const RaidResult& raid : raids) {
+    if (raid.levelsWon > index) won.push_back(raid.levels.at(static_cast<size_t>(index)));
+  }
+  return won;
 }
 
 /// The kinds that go on the grid, which are those before the expanders.
@@ -86,6 +97,7 @@ Finding Survey::CarePays() {
     double widest = -100;
     std::string part;
     for (const int level : UpgradeLevels) {
+      if (level < UsualUpgrades.at(static_cast<size_t>(chapter - 1))) continue;
       const double careful = WinRate(RaidsAs(Careful, chapter, level));
       const double careless = WinRate(RaidsAs(Careless, chapter, level));
       if (careful - careless > widest)
@@ -118,7 +130,7 @@ Finding Survey::WholeCampaign() {
 Finding Survey::LevelUps() {
   std::vector<LevelReport> won;
   for (int chapter = 1; chapter <= ChaptersInCycle; ++chapter) {
-    for (const RaidResult& raid : RaidsAs(Careful, chapter, UpgradeLevels.back()))
+    for (const RaidResult& raid : UsualRaids(chapter))
       won.insert(won.end(), raid.levels.begin(), raid.levels.begin() + raid.levelsWon);
   }
   const double within =
@@ -129,6 +141,30 @@ Finding Survey::LevelUps() {
           fmt::format("{:.1f} a level, 1 to 3 in {:.0f} % of levels; empty in {}", Mean(won, &LevelReport::levelUps),
                       within, empty),
           within >= 95 && empty == 0};
+}
+
+Finding Survey::Pace() {
+  std::vector<double> durations;
+  std::vector<double> bossFights;
+  Seconds longestLull = 0;
+  for (int chapter = 1; chapter <= ChaptersInCycle; ++chapter) {
+    for (int index = 0; index < MostLevels; ++index) {
+      const std::vector<LevelReport> won = WonLevels(UsualRaids(chapter), index);
+      if (won.empty()) break;
+      durations.push_back(Mean(won, &LevelReport::duration));
+      if (won.front().bossFight > 0) bossFights.push_back(Mean(won, &LevelReport::bossFight));
+      for (const LevelReport& level : won) longestLull = std::max(longestLull, level.longestLull);
+    }
+  }
+  Finding finding{"pace", "a level lasts 30 to 70 s and a boss 20 to 40 s, on average; never 5 s without an enemy",
+                  "no boss was beaten"};
+  if (bossFights.empty()) return finding;
+  const auto level = std::ranges::minmax(durations);
+  const auto boss = std::ranges::minmax(bossFights);
+  finding.measured = fmt::format("{} levels, {:.0f} to {:.0f} s; bosses {:.0f} to {:.0f} s; longest lull {:.1f} s",
+                                 durations.size(), level.min, level.max, boss.min, boss.max, longestLull);
+  finding.isMet = level.min >= 30 && level.max <= 70 && boss.min >= 20 && boss.max <= 40 && longestLull <= 5;
+  return finding;
 }
 
 Finding Survey::WeaponDamage() {
@@ -216,10 +252,7 @@ std::string Survey::LevelByLevel(PlayStyle style, int chapter, int upgradeLevel)
     const auto begun =
         std::ranges::count_if(raids, [index](const RaidResult& raid) { return raid.levelsBegun > index; });
     if (begun == 0) break;
-    std::vector<LevelReport> won;
-    for (const RaidResult& raid : raids) {
-      if (raid.levelsWon > index) won.push_back(raid.levels.at(static_cast<size_t>(index)));
-    }
+    std::vector<LevelReport> won = WonLevels(raids, index);
     if (won.empty()) won.emplace_back();
     const auto levelUps = std::ranges::minmax(won, {}, &LevelReport::levelUps);
     table += fmt::format(
@@ -261,6 +294,10 @@ const Survey::Raids& Survey::RaidsAs(PlayStyle style, int chapter, int upgradeLe
                  });
   }
   return raids;
+}
+
+const Survey::Raids& Survey::UsualRaids(int chapter) {
+  return RaidsAs(chapter == 1 ? Careless : Careful, chapter, UsualUpgrades.at(static_cast<size_t>(chapter - 1)));
 }
 
 const std::vector<CampaignResult>& Survey::Campaigns() {

@@ -32,6 +32,7 @@ class Survey {
   Finding CarePays();
   Finding WholeCampaign();
   Finding LevelUps();
+  Finding Pace();
   Finding WeaponDamage();
   Finding ItemsWorthTaking();
   Finding SecondCycle();
@@ -47,6 +48,7 @@ class Survey {
   Driver::Options OptionsFor(int job, const std::string& folder) const;
   Raids Play(int count, std::string_view what, const std::function<RaidResult(int job, const Driver::Options&)>& play);
   const Raids& RaidsAs(PlayStyle style, int chapter, int upgradeLevel);
+  const Raids& UsualRaids(int chapter);
   const std::vector<CampaignResult>& Campaigns();
   void NoteGame(std::string_view what, size_t job, bool isSound);
 
