@@ -20,7 +20,10 @@ TutorialManager& Lessons() { return *TutorialManager::Instance; }
 InventorySystem& Inventory() { return *InventorySystem::Instance; }
 
 StageDisplay PointAt(Button& button) {
-  return {.highlightTargets = {button.GetObject()}, .maskMode = MaskMode::HolePunch, .handMode = HandMode::Point, .handOffset = {90, 150}};
+  return {.highlightTargets = {button.GetObject()},
+          .maskMode = MaskMode::HolePunch,
+          .handMode = HandMode::Point,
+          .handOffset = {90, 150}};
 }
 
 void Outline(ItemType type) {
@@ -32,18 +35,21 @@ void Outline(ItemType type) {
 /// Lets `handler` decide whether the step is over, whenever `signal` is raised.
 template <class... Args>
 auto EndsOn(Signal<Args...>& signal, void (Flow::*handler)()) {
-  return [&signal, handler](Flow& flow, Life step) { signal.Subscribe(step, [&flow, handler](Args... /*unused*/) { (flow.*handler)(); }); };
+  return [&signal, handler](Flow& flow, Life step) {
+    signal.Subscribe(step, [&flow, handler](Args... /*unused*/) { (flow.*handler)(); });
+  };
 }
 
-/// The scripts can be finished only with the belts of the first chapter, which are fixed until it is won.
-bool BeltsAreFixed() { return !Lessons().IsStageComplete(Chapter2Unlock); }
+/// The scripts can be finished only with the belts that were chosen for them.
+bool BeltsAreFixed() { return ItemBeltController::ShouldUseTutorial(); }
 
 }  // namespace
 
 void RaidTutorial::TryShowTutorialReadyToAttack() {
   if (Lessons().IsStageComplete(ReadyToAttack)) return;
   if (!BeltsAreFixed()) return Lessons().CompleteStage(ReadyToAttack);
-  for (const TrainingStage stage : {DragToCompartment, RefreshForEquip, CombineItems, ReadyToAttack}) Lessons().ResetStage(stage);
+  for (const TrainingStage stage : {DragToCompartment, RefreshForEquip, CombineItems, ReadyToAttack})
+    Lessons().ResetStage(stage);
   ShowTutorialPart1();
 }
 
@@ -54,11 +60,19 @@ void RaidTutorial::ShowTutorialPart1() {
     Outline(ItemType::MachineGun);
   };
   SetupTutorial({
-      {.Stage = DragToCompartment, .Display = SwipeFromBelt, .OnStepStart = [this] { AllowOnly(false, false); }, .Subscribe = EndsOn(placed, &Flow::OnPlacedThree)},
+      {.Stage = DragToCompartment,
+       .Display = SwipeFromBelt,
+       .OnStepStart = [this] { AllowOnly(false, false); },
+       .Subscribe = EndsOn(placed, &Flow::OnPlacedThree)},
       RefreshStep(RefreshForEquip),
-      {.Stage = CombineItems, .Display = SwipeFromBelt, .OnStepStart = beginMerging, .Subscribe = EndsOn(ItemMergingSystem::OnItemMerged, &Flow::OnCombineItems)},
+      {.Stage = CombineItems,
+       .Display = SwipeFromBelt,
+       .OnStepStart = beginMerging,
+       .Subscribe = EndsOn(ItemMergingSystem::OnItemMerged, &Flow::OnCombineItems)},
       {.Stage = WaitForSixPlaced, .SkipPopup = true, .Subscribe = EndsOn(placed, &Flow::OnPlacedFiveAndBeltZero)},
-      {.Stage = ReadyToAttack, .Display = PointAt(_screen.AttackButton()), .OnStepStart = [this] { AllowOnly(false, true); },
+      {.Stage = ReadyToAttack,
+       .Display = PointAt(_screen.AttackButton()),
+       .OnStepStart = [this] { AllowOnly(false, true); },
        .Subscribe = EndsOn(_screen.AttackButton().OnClick, &Flow::OnAttackButton)},
   });
 }
@@ -66,7 +80,8 @@ void RaidTutorial::ShowTutorialPart1() {
 void RaidTutorial::TryShowExpandInventoryTutorial() {
   const bool hasExpander = Inventory().BeltController().GetItem(ItemType::UnlockSlotTwoHorizontal) != nullptr;
   if (!Lessons().IsStageComplete(UseSilverRefresh) && BeltsAreFixed() && hasExpander) {
-    for (const TrainingStage stage : {ExpandInventory, UseSilverRefresh, MasterOrganization}) Lessons().ResetStage(stage);
+    for (const TrainingStage stage : {ExpandInventory, UseSilverRefresh, MasterOrganization})
+      Lessons().ResetStage(stage);
     ShowTutorialPart4();
   } else if (!Lessons().IsStageComplete(MasterOrganization)) {
     // The game was closed during the last words. Until they are said, raids are not saved.
@@ -81,7 +96,8 @@ void RaidTutorial::ShowTutorialPart4() {
     Outline(ItemType::UnlockSlotTwoHorizontal);
   };
   const auto endsOnExpander = [&placed](Flow& flow, Life step) {
-    placed.Subscribe(step, [&flow](DragItem& item) { flow.OnPlacedExpand(dynamic_cast<DragExpander*>(&item) != nullptr); });
+    placed.Subscribe(step,
+                     [&flow](DragItem& item) { flow.OnPlacedExpand(dynamic_cast<DragExpander*>(&item) != nullptr); });
   };
   SetupTutorial({
       {.Stage = ExpandInventory, .Display = SwipeFromBelt, .OnStepStart = beginExpanding, .Subscribe = endsOnExpander},
@@ -92,7 +108,9 @@ void RaidTutorial::ShowTutorialPart4() {
 }
 
 TutorialStep RaidTutorial::RefreshStep(TrainingStage stage) const {
-  return {.Stage = stage, .Display = PointAt(_screen.RefreshButton()), .OnStepStart = [this] { AllowOnly(true, false); },
+  return {.Stage = stage,
+          .Display = PointAt(_screen.RefreshButton()),
+          .OnStepStart = [this] { AllowOnly(true, false); },
           .Subscribe = EndsOn(_screen.RefreshButton().OnClick, &Flow::OnRefreshButton)};
 }
 
@@ -101,7 +119,9 @@ TutorialStep RaidTutorial::ClosingStep() const {
     AllowOnly(true, true);
     _screen.SetAdButtonsInteractable(true);
   };
-  return {.Stage = MasterOrganization, .Display = {.maskMode = MaskMode::Full, .autoCloseAfter = 4}, .OnStepStart = handOver};
+  return {.Stage = MasterOrganization,
+          .Display = {.maskMode = MaskMode::Full, .autoCloseAfter = 4},
+          .OnStepStart = handOver};
 }
 
 void RaidTutorial::AllowOnly(bool refresh, bool attack) const {
@@ -112,9 +132,10 @@ void RaidTutorial::AllowOnly(bool refresh, bool attack) const {
 
 void RaidTutorial::SetupTutorial(std::vector<TutorialStep> steps) {
   if (_flow) _flow->Cancel();
-  _flow = std::make_unique<Flow>(Lessons(), std::move(steps),
-                                 GarageCounts{.itemsOnGrid = [] { return Inventory().ItemTracker().GetItemsInInventory(); },
-                                              .itemsOnBelt = [] { return Inventory().BeltController().GetItemsCount(); }});
+  _flow =
+      std::make_unique<Flow>(Lessons(), std::move(steps),
+                             GarageCounts{.itemsOnGrid = [] { return Inventory().ItemTracker().GetItemsInInventory(); },
+                                          .itemsOnBelt = [] { return Inventory().BeltController().GetItemsCount(); }});
   _flow->StartTutorial();
 }
 
@@ -123,7 +144,8 @@ void RaidTutorial::TryShowTutorialFirstVictory() {
 }
 
 void RaidTutorial::TryShowExpandGarageEquipTip(int levelNumber) {
-  if (!Lessons().IsStageComplete(GarageEquipTip) && levelNumber >= EquipTipLevel) Lessons().ShowStage(GarageEquipTip, {.autoCloseAfter = 4});
+  if (!Lessons().IsStageComplete(GarageEquipTip) && levelNumber >= EquipTipLevel)
+    Lessons().ShowStage(GarageEquipTip, {.autoCloseAfter = 4});
 }
 
 }  // namespace cinder

@@ -24,11 +24,6 @@ constexpr Seconds SlideDuration = 0.5F;
 constexpr Degrees LargestTilt = 10;
 constexpr float MergeReach = 0.5F;  // along either axis
 
-bool ShouldUseTutorial() {
-  return RaidContext::Get().chapterNumber == 1 &&
-         !TutorialManager::Instance->IsStageComplete(TrainingStage::Chapter2Unlock);
-}
-
 void SetRandomRotation(DragItem& item) {
   item.GetObject().SetLocalRotation(Random::Game().Range(-LargestTilt, LargestTilt));
 }
@@ -153,6 +148,11 @@ void ItemBeltController::GenerateItems() {
     HandleNormalMode(slots);
   }
   RollIn();
+}
+
+bool ItemBeltController::ShouldUseTutorial() {
+  return RaidContext::Get().chapterNumber == 1 &&
+         !TutorialManager::Instance->IsStageComplete(TrainingStage::Chapter2Unlock);
 }
 
 void ItemBeltController::HandleTutorialMode(int slots) {

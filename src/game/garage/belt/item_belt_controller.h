@@ -33,6 +33,8 @@ class ItemBeltController : public Component {
   /// In their order; the belt decides where they lie.
   void GenerateItemsFromSaveData(std::span<const InventoryItemSaveData> records);
   /// How far through the level's tutorial list the belt has got.
+  /// Whether the belt offers the tutorial's fixed items: in the first chapter, until it is won.
+  static bool ShouldUseTutorial();
   int TutorialOffset() const { return _tutorialOffset; }
   void SetTutorialOffset(int offset) { _tutorialOffset = std::max(0, offset); }
 
