@@ -118,6 +118,9 @@ void Monkey::ProveThereIsAWayOn() {
   const bool isRaiding = _driver->TakeLook().state == "RaidState";
   const auto isInLobby = [](const Look& look) { return look.state != "RaidState" && !UsableControls(look).empty(); };
   if (isRaiding && !bot.Await(isInLobby, 3)) bot.PlayRaid();
+  // A grid of nothing but healers can hold a boss off for ever, and then leaving is the way on.
+  if (_driver->TakeLook().phase == "Level" && _driver->Tap("RaidUIHandler.pauseButton"))
+    bot.Use("PausePopup.exitButton");
   if (!bot.Await(isInLobby)) throw SoakFailure("no way on", _driver->TakeLook());
 }
 

@@ -31,6 +31,7 @@ void ItemProgress::Initialize() {
 
 void ItemProgress::LoadData() {
   _record = SaveController::Instance->LoadData(SaveKey(), ItemProgressData{.isUnlocked = _defaultIsUnlocked});
+  _record.isUnlocked = _record.isUnlocked || _defaultIsUnlocked;  // the lessons and the first loadout rely on these
   _record.upgradeLevel = std::clamp(_record.upgradeLevel, 1, MaxLevel);
   _record.currentFragments = std::max(0, _record.currentFragments);
 }
