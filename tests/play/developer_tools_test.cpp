@@ -14,7 +14,7 @@ class DeveloperTools : public PlayTest {
 
   /// A raid that has had its first lesson, so that it starts at once and its buttons are free.
   void StartRaid() {
-    PutInSave("TutorialProgress", "8388351");  // every stage but MasterOrganization
+    SkipTutorial({TrainingStage::MasterOrganization});
     Start();
     ASSERT_TRUE(Await([](const Look& look) { return look.CanUse("RaidUIHandler.attackButton"); }));
   }
@@ -79,7 +79,7 @@ TEST_F(DeveloperTools, JumpToTheNearestLevelOfTheChapter) {
 TEST_F(DeveloperTools, UnlockEveryItemAndMakeAdvertsSucceedAtOnce) {
   StartRaid();
   for (const char* control : {"cheatButton", "unlockAllItemsButton", "adsButton", "closeButton"}) Cheat(control);
-  const auto& items = Content::Load<EquipmentProgressionSystem>("items/equipment/progression").GetAllOwnedItems();
+  const auto& items = EquipmentSystem().GetAllOwnedItems();
   EXPECT_TRUE(std::ranges::all_of(items, &ItemProgress::IsUnlocked));
   Use("RaidUIHandler.randomDoubleSlotButton");
   EXPECT_FALSE(See().advert);

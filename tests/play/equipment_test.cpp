@@ -12,14 +12,12 @@ namespace {
 using testing::ElementsAre;
 using enum ItemType;
 
-constexpr int AllStages = (1 << 23) - 1;
-constexpr int BeforeTheUpgradeLesson = AllStages & ~(0b11111 << static_cast<int>(TrainingStage::OpenEquipMenu));
 
 class Equipment : public PlayTest {
  protected:
   Equipment() {
-    PutInSave("TutorialProgress", std::to_string(AllStages));
-    PutInSave("Ads.NoInterstitial", "true");
+    SkipTutorial();
+    SwitchOffInterstitials();
     PutInSave("ItemProgress_Pitcher", R"({"isUnlocked": true})");
   }
 
@@ -43,7 +41,7 @@ class Equipment : public PlayTest {
     std::vector<ItemType> types;
     for (int slot = 0; slot < EquipmentProgressionSystem::TotalSlotsCount; ++slot) {
       const ItemProgress* item =
-          Content::Load<EquipmentProgressionSystem>("items/equipment/progression").GetItemAtSlot(slot);
+          EquipmentSystem().GetItemAtSlot(slot);
       types.push_back(item != nullptr ? item->Type() : None);
     }
     return types;
@@ -104,7 +102,7 @@ TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItemForOneRaid) {
   EXPECT_TRUE(See().Shows("UNLOCK SLOT #7?"));
   player->Wait(5);
   Use("AdSlotUnlockPopup._watchAdButton");
-  Use("AdvertScreen.skipButton");
+  SkipAdvert();
   player->Wait(5);
   Use("AdSlotUnlockPopup._watchAdButton");
   Use("OfferFullNoAdsPopup.noThanksButton");
@@ -179,7 +177,8 @@ class UpgradeLesson : public Equipment {
   }
   void Begin(int coins) {
     Kill();
-    PutInSave("TutorialProgress", std::to_string(BeforeTheUpgradeLesson));
+    using enum TrainingStage;
+    SkipTutorial({OpenEquipMenu, TapItemToUpgrade, TapUpgradeButton, PostUpgradeHint, ReadyForBattle2});
     Own(MachineGun, 1, 5, coins);
     Start();
   }

@@ -28,7 +28,7 @@ class Listening : public PlayTest {
 
 TEST_F(Listening, ASliderAtZeroSilencesItsGroupAndNotTheOther) {
   options.audio = AudioOutput::Loopback;
-  PutInSave("TutorialProgress", "8388607");
+  SkipTutorial();
   Start();
   Use("Settings.button");
   LoudnessOver(*player, 1);

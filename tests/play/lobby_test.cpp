@@ -24,8 +24,8 @@ constexpr auto Chest = "ChestUI.button";
 class Lobby : public PlayTest {
  protected:
   Lobby() {
-    PutInSave("TutorialProgress", "7405567");
-    PutInSave("Ads.NoInterstitial", "true");
+    SkipTutorial();
+    SwitchOffInterstitials();
   }
 
   /// The first chapter has five levels.
@@ -42,11 +42,7 @@ class Lobby : public PlayTest {
     ASSERT_TRUE(bot.Await([](const Look& look) { return look.CanUse(NextChapter); }));
   }
 
-  int Balance(const std::string& currency) const { return See().wallet->at(currency); }
   static void SetBalance(CurrencyType type, int amount) { CurrenciesController::Instance->SetAmount(type, amount); }
-  static EquipmentProgressionSystem& Equipment() {
-    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
-  }
   static Object& Named(std::string_view path) { return *ChapterManager::Instance->GetObject().Parent()->Find(path); }
   static bool HasBadge(std::string_view tab) { return Named(tab).Get<NotificationBadge>()->IsShown(); }
 
@@ -64,7 +60,7 @@ TEST_F(Lobby, ARaidCostsEnergyAndWaitsForItToComeBack) {
   StartHavingWon(0);
   SetBalance(CurrencyType::Energy, 5);
   Use(StartRaid);
-  EXPECT_EQ(Balance("Energy"), 0);
+  EXPECT_EQ(Balance(CurrencyType::Energy), 0);
   EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5) << "only a completed chapter counts replays";
   FinishRaid();
 
@@ -79,13 +75,13 @@ TEST_F(Lobby, ARaidCostsEnergyAndWaitsForItToComeBack) {
 
 TEST_F(Lobby, TooFewEquippedItemsAreRefusedAndCostNothing) {
   StartHavingWon(5);
-  Equipment().UnequipItem(*Equipment().GetItemAtSlot(0));
-  const int energy = Balance("Energy");
+  EquipmentSystem().UnequipItem(*EquipmentSystem().GetItemAtSlot(0));
+  const int energy = Balance(CurrencyType::Energy);
   Use(StartRaid);
   EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Please equip all slots before starting the raid"); }, 1));
   EXPECT_TRUE(HasBadge("Equip Tab"));
   EXPECT_EQ(See().state, "BattleState");
-  EXPECT_EQ(Balance("Energy"), energy);
+  EXPECT_EQ(Balance(CurrencyType::Energy), energy);
   EXPECT_TRUE(See().Shows("Times Left: 5"));
 }
 
@@ -102,13 +98,13 @@ TEST_F(Lobby, TheLastReplayIsUsedUpAndTheyAreBackAtMidnight) {
 
 TEST_F(Lobby, NoRaidStartsAndNoChestOpensWhileTheMarkerTravels) {
   StartHavingWon(5);
-  const int energy = Balance("Energy");
+  const int energy = Balance(CurrencyType::Energy);
   Use(NextChapter);
   TapWhereItIs(StartRaid);
   TapWhereItIs(Chest);
   EXPECT_EQ(See().state, "BattleState");
   EXPECT_THAT(See().popups, testing::IsEmpty());
-  EXPECT_EQ(Balance("Energy"), energy);
+  EXPECT_EQ(Balance(CurrencyType::Energy), energy);
 
   Use(StartRaid);
   EXPECT_EQ(See().chapter, 2);
@@ -122,13 +118,13 @@ TEST_F(Lobby, AChestPaysOnceWhenClaimedAndStaysOpen) {
   ASSERT_TRUE(AwaitPopup("ChestReward", 1));
   Restart();
   EXPECT_THAT(UsableChests(), ElementsAre(true, true, false)) << "it was never claimed";
-  EXPECT_EQ(Balance("Coin"), 0);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 0);
 
   Use(Chest);
   Use("ChestRewardPopup.claimButton");
   Restart();  // with the rewards still in the air
   EXPECT_THAT(UsableChests(), ElementsAre(false, true, false));
-  EXPECT_EQ(Balance("Coin"), ChestManager::Instance->GetConfigByNumber(1).chests[0].rewards[0].amount);
+  EXPECT_EQ(Balance(CurrencyType::Coin), ChestManager::Instance->GetConfigByNumber(1).chests[0].rewards[0].amount);
 }
 
 TEST_F(Lobby, ANewCycleHasFreshChestsWhoseLevelsFitItsChapters) {
@@ -164,7 +160,7 @@ TEST_F(Lobby, ADamagedChestRecordLoadsAsClosedChests) {
 
 TEST_F(Lobby, TheEquipmentBadgeFollowsWhatCanBePaidForExceptOnThatScreen) {
   StartHavingWon(0);
-  Equipment().AddFragments(ItemType::Cannon, 500);
+  EquipmentSystem().AddFragments(ItemType::Cannon, 500);
   EXPECT_FALSE(HasBadge("Equip Tab"));
   SetBalance(CurrencyType::Coin, 5000);
   EXPECT_TRUE(HasBadge("Equip Tab"));
@@ -233,7 +229,7 @@ TEST_F(Lobby, TheHintsLeadFromTheFirstChaptersEndThroughAnUpgradeToARaidInTheSec
   player->Tap(CentreOf(card->rect));
   Use("ItemDetailsPopup.upgradeButton");
   Use("ItemDetailsPopup.closeButton");
-  EXPECT_EQ(Equipment().GetItemProgress(ItemType::MachineGun)->UpgradeLevel(), 2);
+  EXPECT_EQ(EquipmentSystem().GetItemProgress(ItemType::MachineGun)->UpgradeLevel(), 2);
 
   Use(BattleTab);
   Use(StartRaid);

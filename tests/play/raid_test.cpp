@@ -30,8 +30,8 @@ class Raid : public PlayTest {
     const Value changed = ParseJson(changes);
     for (const Value::Member& member : changed.AsMap()) record.Set(member.key, member.value);
     Kill();
-    PutInSave("TutorialProgress", "7405567");
-    PutInSave("Ads.NoInterstitial", "true");
+    SkipTutorial();
+    SwitchOffInterstitials();
     PutInSave("RaidSaveData", ToJson(record));
     Continue();
   }
@@ -44,20 +44,18 @@ class Raid : public PlayTest {
   void ResumeInLevel(int index = 0) { Resume(fmt::format(R"({{"raidPhase": 1, "currentLevelIndex": {}}})", index)); }
 
   static void Wreck() { TrainPlayer::Instance->TakeDamage(1'000'000); }
-  static int Balance(CurrencyType type) { return CurrenciesController::Instance->GetAmount(type); }
   bool AwaitLobby() {
     return Await([](const Look& look) { return look.state == "BattleState"; }, 10);
   }
 
   void Watch(std::string_view button) {
     Use(button);
-    ASSERT_TRUE(Await([](const Look& look) { return look.advert; }, 1));
-    ASSERT_TRUE(Await([](const Look& look) { return !look.advert; }, 5));
+    WatchAdvert();
     DeclineOffers();
   }
   void Skip(std::string_view button) {
     Use(button);
-    Use("AdvertScreen.skipButton");
+    SkipAdvert();
     DeclineOffers();
   }
   /// Also gives the next advert time to load.

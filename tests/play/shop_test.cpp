@@ -45,7 +45,7 @@ struct Goods {
 class Shop : public PlayTest {
  protected:
   Shop() {
-    PutInSave("TutorialProgress", "8388607");
+    SkipTutorial();
     PutInSave("Ads.FullNoAds.State", R"({"purchased": true})");  // so that no offer follows each advert
   }
 
@@ -63,13 +63,10 @@ class Shop : public PlayTest {
     EnterShop();
   }
 
-  static EquipmentProgressionSystem& Equipment() {
-    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
-  }
   Goods Owned() const {
     const auto wallet = See().wallet.value();
     Goods goods{wallet.at("Coin"), wallet.at("Premium")};
-    for (const ItemProgress* item : Equipment().GetAllOwnedItems()) goods.fragments += item->CurrentFragments();
+    for (const ItemProgress* item : EquipmentSystem().GetAllOwnedItems()) goods.fragments += item->CurrentFragments();
     return goods;
   }
   static Goods InTable(ShopChest chest, int level) {
@@ -109,12 +106,11 @@ class Shop : public PlayTest {
   }
 
   void SitThroughAdvert() {
-    ASSERT_TRUE(Await([](const Look& look) { return look.advert; }, 1));
-    ASSERT_TRUE(Await([](const Look& look) { return !look.advert; }, 10));
+    WatchAdvert();
     Settle();
   }
-  void SkipAdvert() {
-    Use("AdvertScreen.skipButton");
+  void WalkOutOfAdvert() {
+    SkipAdvert();
     Settle();
   }
   void Claim() {
@@ -161,7 +157,7 @@ TEST_F(Shop, TheMegaChestTakesATicketThenAnAdvertThenDiamonds) {
   DoubleTap(MegaFree);
   Claim();
   Tap(MegaFree);
-  SkipAdvert();
+  WalkOutOfAdvert();
   EXPECT_EQ(Owned(), expected);
   EXPECT_TRUE(ShowsNear("Progress", "100/300 XP"));
 
@@ -252,7 +248,7 @@ TEST_F(Shop, EachDailyOfferIsSoldOnceAtItsPrice) {
   StartWith(R"({"coin": 5000, "premium": 5000})");
   Goods expected = Owned();
   for (size_t i = 1; i < offers.size(); ++i) {
-    const ItemProgress& item = *Equipment().GetItemProgress(offers[i].itemType);
+    const ItemProgress& item = *EquipmentSystem().GetItemProgress(offers[i].itemType);
     const int before = item.CurrentFragments();
     DoubleTap(fmt::format("Offer {}/Action", i));
     Settle();
@@ -267,7 +263,7 @@ TEST_F(Shop, EachDailyOfferIsSoldOnceAtItsPrice) {
   Relaunch();
   EXPECT_FALSE(Offers("Offer 7/Action"));
   Tap(Redraw);
-  SkipAdvert();
+  WalkOutOfAdvert();
   EXPECT_FALSE(Offers("Offer 7/Action"));
   Tap(Redraw);
   SitThroughAdvert();
@@ -359,7 +355,7 @@ TEST_P(ShopDay, FreeCoinsAndDiamondsRunOutAndComeBackAtLocalMidnight) {
     }
     for (const std::string_view button : {FreeCoins, Special}) {
       Tap(button);
-      SkipAdvert();
+      WalkOutOfAdvert();
       DoubleTap(button);
       SitThroughAdvert();
     }
@@ -401,7 +397,7 @@ TEST_P(ShopDay, TheIdlePackWaitsHalfAnHourAndSkipsThreeTimesALocalDay) {
     EXPECT_GE(Owned().fragments, before.fragments + 2);
     if (skips == 0) break;
     Use(IdlePack);
-    SkipAdvert();
+    WalkOutOfAdvert();
     EXPECT_TRUE(See().Shows(fmt::format("SKIP({})", skips)));
     Use(IdlePack);
     SitThroughAdvert();

@@ -70,7 +70,7 @@ TEST_F(Publisher, InterstitialsWaitOutTheCooldownOfAnyAdvertAndCanBeCancelled) {
   EXPECT_EQ(ShowInter(), EResultCode::ON_COOLDOWN);
   player->Wait(2);
   EXPECT_EQ(ShowInter(), EResultCode::OK);
-  Use("AdvertScreen.skipButton");
+  SkipAdvert();
   EXPECT_THAT(results, ElementsAre(true, true));
 
   player->Wait(1);

@@ -32,8 +32,8 @@ std::ostream& operator<<(std::ostream& out, const OfferedItem& item) {
 
 void GarageTest::StartInGarage(const Garage& garage) {
   Kill();
-  PutInSave("TutorialProgress", "8388607");  // a bit for every stage
-  PutInSave("Ads.NoInterstitial", "true");
+  SkipTutorial();
+  SwitchOffInterstitials();
   PutInSave("RaidSaveData", "null");
   Start();
   GameController::Instance->StateMachine().SwitchState(GameStateId::RaidState);

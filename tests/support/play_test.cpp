@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/content/json.h"
+#include "game/core/wallet/currencies_controller.h"
+#include "game/items/progression/equipment_progression_system.h"
 #include "platform/files.h"
 
 namespace cinder {
@@ -39,15 +41,18 @@ bool PlayTest::AwaitPopup(std::string_view name, Seconds limit) {
   return Await([name](const Look& look) { return look.HasPopup(name); }, limit);
 }
 
-Value PlayTest::SavedFile() const {
-  return ParseJson(platform::ReadFile(dataFolder.Path() + "/SaveFile.es3").value_or(R"({"Init": true})"));
+void PlayTest::WatchAdvert() {
+  ASSERT_TRUE(Await([](const Look& look) { return look.advert; }, 1));
+  ASSERT_TRUE(Await([](const Look& look) { return !look.advert; }, 5));
 }
 
-void PlayTest::PutInSave(std::string_view key, std::string_view json) {
-  Value save = SavedFile();
-  save.Set(key, ParseJson(json));
-  ASSERT_TRUE(platform::WriteFileDurably(dataFolder.Path() + "/SaveFile.es3", ToJson(save)));
+int PlayTest::Balance(CurrencyType currency) { return CurrenciesController::Instance->GetAmount(currency); }
+
+EquipmentProgressionSystem& PlayTest::EquipmentSystem() {
+  return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
 }
+
+void PlayTest::PutInSave(std::string_view key, std::string_view json) { Save().Put(key, ParseJson(json)).Write(); }
 
 std::vector<Value> PlayTest::AnalyticsEvents() const {
   std::vector<Value> events;

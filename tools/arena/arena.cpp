@@ -14,14 +14,13 @@
 #include "game/levels/level_controller.h"
 #include "game/train/train_player.h"
 #include "game/vitals/health_component.h"
-#include "platform/files.h"
+#include "playtest/prepared_save.h"
 
 namespace cinder::Arena {
 namespace {
 
 using enum ItemType;
 
-constexpr std::string_view PastTheLessons = R"({"Init": true, "TutorialProgress": 8388607, "Ads.NoInterstitial": true})";
 constexpr std::string_view AttackButton = "RaidUIHandler.attackButton";
 constexpr int EndlessHealth = 9'000'000;
 constexpr int MergeLevel = 3;
@@ -97,7 +96,7 @@ void ReplaceLevel(const std::string& definition) {
 }  // namespace
 
 std::unique_ptr<Driver> Open(const Driver::Options& options, int enemies, float rateOfFire, bool night) {
-  Require(bool(platform::WriteFileDurably(options.host.dataFolder + "/SaveFile.es3", PastTheLessons)), "write a save");
+  PreparedSave(options.host.dataFolder).SkipTutorial().SwitchOffInterstitials().Write();
   auto driver = std::make_unique<Driver>(options);
   Require(driver->WaitUntil([&] { return driver->TakeLook().state.has_value(); }), "boot");
   GameController::Instance->StateMachine().SwitchState(GameStateId::RaidState);

@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/files.h"
+#include "playtest/prepared_save.h"
 #include "playtest/driver.h"
 #include "support/temp_folder.h"
 
@@ -12,11 +12,7 @@ namespace {
 /// One tap on the tab, its two frames and the teardown of the last screen included.
 void SwitchTab(benchmark::State& state, const char* from, const char* to) {
   const TempFolder folder;
-  const char* pastTheLessons = R"({"Init": true, "TutorialProgress": 7405567, "Ads.NoInterstitial": true})";
-  if (!platform::WriteFileDurably(folder.Path() + "/SaveFile.es3", pastTheLessons)) {
-    state.SkipWithError("could not write the save");
-    return;
-  }
+  PreparedSave(folder.Path()).SkipTutorial().SwitchOffInterstitials().Write();
   Driver::Options options;
   options.host.dataFolder = folder.Path();
   Driver driver(options);

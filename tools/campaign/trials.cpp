@@ -11,7 +11,7 @@
 #include "game/items/item_config_group.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/vitals/effect_pool_manager.h"
-#include "platform/files.h"
+#include "playtest/prepared_save.h"
 
 namespace cinder {
 
@@ -33,21 +33,20 @@ void WriteSave(const Driver::Options& options, const Veteran& veteran) {
   std::iota(map.chapterNumbers.begin(), map.chapterNumbers.end(), veteran.chapter - slot);
   map.chapterStates.push_back({.chapterNumber = veteran.chapter, .isUnlocked = true});
 
-  constexpr int EveryLesson = -1;
-  Value save = Value::Map({{"Init", true}, {"TutorialProgress", EveryLesson}});
-  save.Set(ChapterManager::SaveKey, ToValue(map));
+  PreparedSave save(options.host.dataFolder);
+  save.SkipTutorial();
+  save.Put(ChapterManager::SaveKey, ToValue(map));
   for (const ItemType type : MembersOf<ItemType>()) {
     Value record = Value::Map({{"upgradeLevel", veteran.upgradeLevel}});
     if (!veteran.loadout.empty()) record.Set("isUnlocked", true);
-    save.Set(fmt::format("ItemProgress_{}", type), record);
+    save.Put(fmt::format("ItemProgress_{}", type), record);
   }
   if (!veteran.loadout.empty()) {
     std::vector<std::string> slots(EquipmentProgressionSystem::TotalSlotsCount);
     std::ranges::transform(veteran.loadout, slots.begin(), NameOf<ItemType>);
-    save.Set("EquippedSlots", ToValue(slots));
+    save.Put("EquippedSlots", ToValue(slots));
   }
-  if (!platform::WriteFileDurably(options.host.dataFolder + "/SaveFile.es3", ToJson(save)))
-    throw std::runtime_error("cannot write a save");
+  save.Write();
 }
 
 bool AwaitLobby(Bot& bot) {

@@ -6,13 +6,13 @@
 #include "engine/content/json.h"
 #include "game/core/save/save_controller.h"
 #include "platform/files.h"
+#include "playtest/prepared_save.h"
 #include "soak/save_mutator.h"
 
 namespace cinder {
 namespace {
 
-constexpr std::string_view RichSave = R"({"TutorialProgress": 7405567,
-    "CurrenciesData": {"coin": 90000, "premium": 9000, "adTicket": 3, "energy": 9000, "megaChestTicket": 20}})";
+constexpr std::string_view Riches = R"({"coin": 90000, "premium": 9000, "adTicket": 3, "energy": 9000, "megaChestTicket": 20})";
 constexpr std::string_view StartRaid = "MenuButtonHandler.startRaidButton";
 
 /// Keeps the log quiet, and remembers its first error.
@@ -51,10 +51,17 @@ Driver::Options Prepared(const std::string& folder, uint64_t seed, std::optional
   return options;
 }
 
+/// The same for a player who is through the tutorial, and can afford everything.
+Driver::Options PreparedRich(const std::string& folder, uint64_t seed) {
+  Driver::Options options = Prepared(folder, seed, std::nullopt);
+  PreparedSave(folder).SkipTutorial().Put("CurrenciesData", ParseJson(Riches)).Write();
+  return options;
+}
+
 /// Every screen has been visited, and a raid is waiting in its second garage.
 std::string WellPlayedSave(const std::string& folder, uint64_t seed) {
   {
-    Monkey monkey(Prepared(folder, seed, RichSave));
+    Monkey monkey(PreparedRich(folder, seed));
     for (int action = 0; action < 600; ++action) monkey.Act();
     monkey.ProveThereIsAWayOn();
     Driver& driver = monkey.Player();
@@ -70,7 +77,7 @@ std::string WellPlayedSave(const std::string& folder, uint64_t seed) {
 void LetTheMonkeyPlay(const std::string& folder, uint64_t seed, int actions) {
   constexpr int ActionsBetweenProofs = 700;
   const std::array sizes{Vec2i{720, 1280}, Vec2i{720, 1600}, Vec2i{960, 1280}};
-  Driver::Options options = Prepared(folder, seed, seed % 2 == 0 ? std::optional(RichSave) : std::nullopt);
+  Driver::Options options = seed % 2 == 0 ? PreparedRich(folder, seed) : Prepared(folder, seed, std::nullopt);
   options.screenSize = sizes[seed % sizes.size()];
   const ErrorWatch errors;
   Monkey monkey(options);
@@ -97,7 +104,7 @@ void BootMutatedSaves(const std::string& folder, uint64_t seed, int saves) {
 
 std::vector<Holdings> PlayRaidsInOneRun(const std::string& folder, uint64_t seed, int raids) {
   const ErrorWatch errors;
-  Driver driver(Prepared(folder, seed, RichSave));
+  Driver driver(PreparedRich(folder, seed));
   Bot bot(driver, PlayStyle::Careful, seed);
   std::vector<Holdings> holdings;
   holdings.reserve(static_cast<size_t>(raids));

@@ -78,7 +78,7 @@ TEST_F(Adverts, WatchedToItsEndAnAdvertPaysWhileTheGameStandsStill) {
 
 TEST_F(Adverts, ASkippedAdvertPaysNothing) {
   Request("");
-  Use("AdvertScreen.skipButton");
+  SkipAdvert();
   EXPECT_FALSE(See().advert);
   player->Wait(4);
   EXPECT_THAT(results, ElementsAre(false));
@@ -146,7 +146,7 @@ TEST_F(Adverts, PayingTurnsButtonsOffMeanwhileAndDropsTheAnswerToWhoeverHasGone)
   };
   pay();
   EXPECT_FALSE(on->IsInteractable());
-  Use("AdvertScreen.skipButton");
+  SkipAdvert();
   EXPECT_TRUE(on->IsInteractable());
   EXPECT_FALSE(off->IsInteractable());
 

@@ -20,7 +20,7 @@ using testing::Not;
 
 class CardOffer : public PlayTest {
  protected:
-  CardOffer() { PutInSave("TutorialProgress", "8388607"); }
+  CardOffer() { SkipTutorial(); }
 
   void StartRaid() {
     Start();
@@ -86,7 +86,7 @@ TEST_F(CardOffer, ASkippedAdvertCostsNoUseAndAWatchedOneTakesAllThree) {
   LevelUp();
   const auto offered = Offered();
   Use("CardRewardPopup.collectButton");
-  Use("AdvertScreen.skipButton");
+  SkipAdvert();
   player->Wait(3);
   EXPECT_TRUE(See().Shows("3/3"));
   EXPECT_THAT(Owned(), ElementsAre());

@@ -10,15 +10,12 @@ using testing::ElementsAre;
 
 class Progression : public PlayTest {
  protected:
-  static EquipmentProgressionSystem& Equipment() {
-    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
-  }
-  static ItemProgress& Kind(ItemType type) { return *Equipment().GetItemProgress(type); }
+  static ItemProgress& Kind(ItemType type) { return *EquipmentSystem().GetItemProgress(type); }
   /// `None` for an empty slot.
   static std::vector<ItemType> Loadout() {
     std::vector<ItemType> types(EquipmentProgressionSystem::TotalSlotsCount, None);
     for (int slot = 0; slot < std::ssize(types); ++slot) {
-      if (const ItemProgress* item = Equipment().GetItemAtSlot(slot)) types[slot] = item->Type();
+      if (const ItemProgress* item = EquipmentSystem().GetItemAtSlot(slot)) types[slot] = item->Type();
     }
     return types;
   }
@@ -53,8 +50,8 @@ TEST_F(Progression, DamagedItemRecordsAndFlagsLoadToValidOnes) {
   EXPECT_EQ(Kind(Oil).CurrentFragments(), 0);
   EXPECT_EQ(Kind(Cannon).UpgradeLevel(), 1);
   EXPECT_TRUE(Kind(Cannon).IsUnlocked());
-  EXPECT_TRUE(Equipment().IsAdSlotUnlocked(0));
-  EXPECT_FALSE(Equipment().IsAdSlotUnlocked(1));
+  EXPECT_TRUE(EquipmentSystem().IsAdSlotUnlocked(0));
+  EXPECT_FALSE(EquipmentSystem().IsAdSlotUnlocked(1));
 }
 
 TEST_F(Progression, AnUpgradeTakesCoinsAndFragmentsOrNothingAndEndsAtTen) {
@@ -62,14 +59,14 @@ TEST_F(Progression, AnUpgradeTakesCoinsAndFragmentsOrNothingAndEndsAtTen) {
   CurrenciesController& wallet = *CurrenciesController::Instance;
   const UpgradePriceData price = *Kind(Oil).PriceData();
   wallet.SetAmount(CurrencyType::Coin, price.coinCost);
-  Equipment().AddFragments(Oil, price.fragmentCost - 1);
+  EquipmentSystem().AddFragments(Oil, price.fragmentCost - 1);
   EXPECT_FALSE(Kind(Oil).UpgradeItem());
-  Equipment().AddFragments(Oil, 3);
+  EquipmentSystem().AddFragments(Oil, 3);
   EXPECT_TRUE(Kind(Oil).UpgradeItem());
   EXPECT_EQ(wallet.GetAmount(CurrencyType::Coin), 0);
   EXPECT_EQ(Kind(Oil).CurrentFragments(), 2);
 
-  Equipment().AddFragments(Oil, 10000);
+  EquipmentSystem().AddFragments(Oil, 10000);
   EXPECT_FALSE(Kind(Oil).UpgradeItem());
   wallet.SetAmount(CurrencyType::Coin, 1000000);
   for (int i = 0; i < 12; ++i) Kind(Oil).UpgradeItem();
@@ -80,32 +77,32 @@ TEST_F(Progression, AnUpgradeTakesCoinsAndFragmentsOrNothingAndEndsAtTen) {
 
 TEST_F(Progression, ChaptersUnlockFiveKindsButNeverTheBundles) {
   Start();
-  EXPECT_THAT(Equipment().UnlockItemsForChapter(1), testing::IsEmpty());
-  EXPECT_THAT(Equipment().UnlockItemsForChapter(2), ElementsAre(&Kind(Pitcher), &Kind(MoneyBag)));
-  EXPECT_EQ(Equipment().GetRandomUnlockedItem(CardRarity::Purple), nullptr);
-  EXPECT_EQ(Equipment().GetRandomItemByRarity(CardRarity::Purple)->Rarity(), CardRarity::Purple);
+  EXPECT_THAT(EquipmentSystem().UnlockItemsForChapter(1), testing::IsEmpty());
+  EXPECT_THAT(EquipmentSystem().UnlockItemsForChapter(2), ElementsAre(&Kind(Pitcher), &Kind(MoneyBag)));
+  EXPECT_EQ(EquipmentSystem().GetRandomUnlockedItem(CardRarity::Purple), nullptr);
+  EXPECT_EQ(EquipmentSystem().GetRandomItemByRarity(CardRarity::Purple)->Rarity(), CardRarity::Purple);
 
-  EXPECT_EQ(Equipment().UnlockItemsForChapter(99).size(), 3U);
+  EXPECT_EQ(EquipmentSystem().UnlockItemsForChapter(99).size(), 3U);
   EXPECT_FALSE(Kind(BoltLacer).IsUnlocked());
   EXPECT_FALSE(Kind(ReactoPulse).IsUnlocked());
 }
 
 TEST_F(Progression, ASlotOpenedByAnAdvertLastsOneRaidAndABoughtOneForGood) {
   Start();
-  EXPECT_FALSE(Equipment().EquipItemAtSlot(Kind(Laser), 6));
-  Equipment().SwapSlots(0, 7);
+  EXPECT_FALSE(EquipmentSystem().EquipItemAtSlot(Kind(Laser), 6));
+  EquipmentSystem().SwapSlots(0, 7);
   EXPECT_EQ(Loadout()[0], MachineGun);
 
-  Equipment().UnlockAdSlotTemporary(0);
-  Equipment().UnlockAdSlotPermanent(1);
-  EXPECT_TRUE(Equipment().EquipItemAtSlot(Kind(Laser), 6));
-  Equipment().SwapSlots(0, 7);
+  EquipmentSystem().UnlockAdSlotTemporary(0);
+  EquipmentSystem().UnlockAdSlotPermanent(1);
+  EXPECT_TRUE(EquipmentSystem().EquipItemAtSlot(Kind(Laser), 6));
+  EquipmentSystem().SwapSlots(0, 7);
   Restart();
   EXPECT_THAT(Loadout(), ElementsAre(None, Toolbox, Cannon, Infantry, Oil, Flamethrower, Laser, MachineGun));
 
-  Equipment().ResetAdSlots();
+  EquipmentSystem().ResetAdSlots();
   EXPECT_THAT(Loadout(), ElementsAre(None, Toolbox, Cannon, Infantry, Oil, Flamethrower, None, MachineGun));
-  EXPECT_FALSE(Equipment().IsAdSlotUnlocked(0));
+  EXPECT_FALSE(EquipmentSystem().IsAdSlotUnlocked(0));
 }
 
 }  // namespace

@@ -56,13 +56,13 @@ TEST_F(CoffeeBreak, ComingBackToTheLobbyBringsOneThatPaysOnceAndOnlyAfterItsAdve
   ASSERT_TRUE(AwaitPopup("InterstitialCoffeeBreak", 1));
   Time::SetScale(0);
   player->Tap({30, 200});
-  EXPECT_EQ(Balance("Coin"), 0);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 0);
 
   ASSERT_TRUE(Await([](const Look& look) { return look.advert; }, 1.5F));
   ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(Claim); }));
   player->Tap({30, 200});
   player->Tap({30, 200});
-  EXPECT_EQ(Balance("Coin"), 50);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 50);
 }
 
 TEST_F(CoffeeBreak, TheGarageBeginsWithOneThatIsDue) {
@@ -71,7 +71,7 @@ TEST_F(CoffeeBreak, TheGarageBeginsWithOneThatIsDue) {
   ASSERT_TRUE(AwaitPopup("InterstitialCoffeeBreak", 5));
   EXPECT_EQ(See().phase, "Garage");
   Use(Claim);
-  EXPECT_EQ(Balance("Coin"), 50);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 50);
 }
 
 TEST_F(CoffeeBreak, TheFirstAndEveryFifthAreFollowedByOffers) {
@@ -98,7 +98,7 @@ TEST_F(CoffeeBreak, ARefusedOrAbandonedBreakStillLetsEachCallerGoOn) {
   player->Wait(1.1F);
   EXPECT_THAT(See().popups, ElementsAre());
   EXPECT_EQ(finished, 2);
-  EXPECT_EQ(Balance("Coin"), 0);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 0);
 }
 
 TEST_F(CoffeeBreak, BeingCoveredAfterItsAdvertDoesNotCostTheCoins) {
@@ -109,7 +109,7 @@ TEST_F(CoffeeBreak, BeingCoveredAfterItsAdvertDoesNotCostTheCoins) {
   Use("OfferVipPopup.noThanksButton");
   player->Wait(3);
   Use(Claim);
-  EXPECT_EQ(Balance("Coin"), 50);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 50);
 }
 
 }  // namespace

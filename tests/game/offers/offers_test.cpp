@@ -26,15 +26,12 @@ class Offers : public OffersTest {
     CurrenciesController::Instance->Add(CurrencyType::ADTicket, 1);
     AdsService::Instance->TryShowRewarded("test", [](bool) {});
   }
-  static EquipmentProgressionSystem& Equipment() {
-    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
-  }
   static bool LeavesRoomForBanner() {
     return UIController::Instance->GetCanvasParent(CanvasType::Battle)->Size().y < 1280;
   }
   /// Coins, diamonds, advert tickets and mega-chest tickets.
   std::vector<int> Riches() const {
-    return {Balance("Coin"), Balance("Premium"), Balance("ADTicket"), Balance("MegaChestTicket")};
+    return {Balance(CurrencyType::Coin), Balance(CurrencyType::Premium), Balance(CurrencyType::ADTicket), Balance(CurrencyType::MegaChestTicket)};
   }
 };
 
@@ -72,9 +69,9 @@ TEST_F(Offers, TheBundleGrantsEverythingOnceAndClosesTheLesserOffersBeneathIt) {
   EXPECT_THAT(Riches(), ElementsAre(5000, 2000, 30, 3));
   EXPECT_TRUE(AdsService::Instance->IsFullNoAds());
   EXPECT_FALSE(LeavesRoomForBanner());
-  EXPECT_TRUE(Equipment().IsAdSlotUnlocked(0) && !Equipment().IsAdSlotUnlocked(1));
-  EXPECT_TRUE(Equipment().GetItemProgress(ItemType::BoltLacer)->IsUnlocked());
-  EXPECT_TRUE(Equipment().GetItemProgress(ItemType::ReactoPulse)->IsUnlocked());
+  EXPECT_TRUE(EquipmentSystem().IsAdSlotUnlocked(0) && !EquipmentSystem().IsAdSlotUnlocked(1));
+  EXPECT_TRUE(EquipmentSystem().GetItemProgress(ItemType::BoltLacer)->IsUnlocked());
+  EXPECT_TRUE(EquipmentSystem().GetItemProgress(ItemType::ReactoPulse)->IsUnlocked());
   EarnReward();
   EXPECT_THAT(See().popups, ElementsAre());
 }
@@ -87,7 +84,7 @@ TEST_F(Offers, VipGrantsOnceAndSurvivesAKill) {
   Start();
   VipStatusService::Instance->Purchase();
   EXPECT_THAT(Riches(), ElementsAre(1500, 0, 10, 3));
-  EXPECT_TRUE(Equipment().IsAdSlotUnlocked(1) && !Equipment().IsAdSlotUnlocked(0));
+  EXPECT_TRUE(EquipmentSystem().IsAdSlotUnlocked(1) && !EquipmentSystem().IsAdSlotUnlocked(0));
 }
 
 TEST_F(Offers, NoPartOfAGrantIsOnTheDiskBeforeAllOfItIs) {

@@ -8,9 +8,8 @@ namespace cinder {
 /// A player who is through the tutorial, in the lobby.
 class OffersTest : public PlayTest {
  protected:
-  OffersTest() { PutInSave("TutorialProgress", "8388607"); }
+  OffersTest() { SkipTutorial(); }
 
-  int Balance(const std::string& currency) const { return See().wallet.value().at(currency); }
   static void ReturnToLobby() { GameStateMachine::Instance->SwitchState(GameStateId::BattleState); }
   /// Kills the game, and starts it again so much later.
   void ComeBackAfter(TimeSpan absence) {

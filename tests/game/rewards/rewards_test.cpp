@@ -11,13 +11,10 @@ namespace {
 class RewardsTest : public PlayTest {
  protected:
   RewardsTest() {
-    PutInSave("TutorialProgress", "7405567");
+    SkipTutorial();
     Start();
   }
-  static EquipmentProgressionSystem& Equipment() {
-    return Content::Load<EquipmentProgressionSystem>("items/equipment/progression");
-  }
-  static ItemProgress& Gun() { return *Equipment().GetItemProgress(ItemType::MachineGun); }
+  static ItemProgress& Gun() { return *EquipmentSystem().GetItemProgress(ItemType::MachineGun); }
 };
 
 TEST_F(RewardsTest, SplittingKeepsEveryFragmentAndLeavesNoEmptyPile) {
@@ -25,7 +22,7 @@ TEST_F(RewardsTest, SplittingKeepsEveryFragmentAndLeavesNoEmptyPile) {
     size_t mostPiles = 0;
     for (int draw = 0; draw < 40; ++draw) {
       const Rewards piles = RewardSplitter::SplitSmallFragments(
-          {std::make_shared<FragmentReward>(&Gun(), count, Equipment())}, Equipment());
+          {std::make_shared<FragmentReward>(&Gun(), count, EquipmentSystem())}, EquipmentSystem());
       int sum = 0;
       for (const auto& pile : piles) {
         ASSERT_GT(pile->VisualAmount(), 0);
@@ -40,9 +37,9 @@ TEST_F(RewardsTest, SplittingKeepsEveryFragmentAndLeavesNoEmptyPile) {
 
 TEST_F(RewardsTest, AChestCoveredInMidClaimStillPaysAllOfItOnce) {
   int claims = 0;
-  const Rewards rewards{std::make_shared<CurrencyReward>(CurrencyType::Coin, 70, Equipment()),
-                        std::make_shared<FragmentReward>(nullptr, 9, Equipment()),
-                        std::make_shared<FragmentReward>(&Gun(), 4, Equipment())};
+  const Rewards rewards{std::make_shared<CurrencyReward>(CurrencyType::Coin, 70, EquipmentSystem()),
+                        std::make_shared<FragmentReward>(nullptr, 9, EquipmentSystem()),
+                        std::make_shared<FragmentReward>(&Gun(), 4, EquipmentSystem())};
   UIFactory::Instance->CreatePopup<ChestRewardPopup>(
       PopupsName::ChestReward, CanvasParentName::DEFAULT,
       [&](ChestRewardPopup& chest) { chest.Initialize(rewards, [&] { ++claims; }); });

@@ -8,7 +8,7 @@ namespace {
 
 class SettingsScreen : public PlayTest {
  protected:
-  SettingsScreen() { PutInSave("TutorialProgress", "8388607"); }
+  SettingsScreen() { SkipTutorial(); }
 
   void OpenSettings() {
     Use("Settings.button");
