@@ -37,10 +37,10 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTutorial(types);
   RegisterItems(types);
   RegisterCards(types);
+  RegisterVitals(types);
   RegisterTrain(types);
   RegisterGarage(types);
   RegisterCombat(types);
-  RegisterVitals(types);
   RegisterLevels(types);
   RegisterRewards(types);
   RegisterOffers(types);

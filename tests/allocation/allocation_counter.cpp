@@ -12,7 +12,7 @@ thread_local size_t allocations = 0;
 #ifdef __SANITIZE_ADDRESS__
 
 // The sanitizer must keep its own `operator new`. It calls this for every allocation, `malloc` included.
-extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, size_t /*size*/) { ++allocations; }  // NOLINT
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, size_t /*size*/) { ++allocations; }
 
 #else
 

@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "platform/files.h"
 #include "publisher/adverts/ads_manager.h"
+#include "services/local/local_device_services.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -49,6 +50,17 @@ TEST_F(Boot, ADataFolderThatCannotBeWrittenStillGivesARunningGame) {
   Start();
   player->Wait(2);
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("could not be saved")));
+}
+
+TEST_F(Boot, ActivatesTheSocialKitAndHoldsTheGameStillBeneathItsScreens) {
+  Launch();
+  const Ref<LocalSocialSdk> social = Scene::Get().FindFirst<LocalSocialSdk>();
+  player->Frame();
+  EXPECT_TRUE(social->IsAppActive());
+  social->SetGameShown(false);
+  EXPECT_EQ(See().timeScale, 0);
+  social->SetGameShown(true);
+  EXPECT_EQ(See().timeScale, 1);
 }
 
 }  // namespace

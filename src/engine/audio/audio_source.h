@@ -38,7 +38,6 @@ class AudioSource : public Component {
   void SetVolume(float value) { volume = Clamp01(value); }
   float Pitch() const { return pitch; }
   void SetPitch(float value);
-  bool Loops() const { return loop; }
   void SetLoop(bool value) { loop = value; }
   MixerGroup Group() const { return group; }
   void SetGroup(MixerGroup value) { group = value; }

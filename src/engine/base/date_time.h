@@ -21,11 +21,10 @@ struct TimeSpan {
 
   constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
   constexpr double TotalHours() const { return TotalSeconds() / 3600; }
-  constexpr double TotalDays() const { return TotalSeconds() / 86'400; }
 
   constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
   constexpr TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
-  auto operator<=>(const TimeSpan&) const = default;
+  auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): it misreads <=>
 };
 
 /// A reading of a calendar clock, UTC unless said otherwise: ticks of 100 ns since the year 1 began.
@@ -52,7 +51,7 @@ class DateTime {
   constexpr DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.ticks); }
   constexpr DateTime operator-(TimeSpan span) const { return DateTime(_ticks - span.ticks); }
   constexpr TimeSpan operator-(DateTime other) const { return {_ticks - other._ticks}; }
-  auto operator<=>(const DateTime&) const = default;
+  auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): it misreads <=>
 
  private:
   int64_t _ticks = 0;

@@ -41,7 +41,7 @@ class Trackable {
  public:
   Trackable();
   Trackable(const Trackable& /*other*/) : Trackable() {}
-  Trackable& operator=(const Trackable& /*other*/) { return *this; }  // NOLINT(cert-oop54-cpp): copies nothing
+  Trackable& operator=(const Trackable& /*other*/) { return *this; }  // copies nothing
   virtual ~Trackable();
 
  protected:

@@ -47,14 +47,6 @@ void Content::AddFile(const std::string& name, std::string_view json) {
   }
 }
 
-std::vector<std::string> Content::IdsStartingWith(std::string_view prefix) const {
-  std::vector<std::string> ids;
-  for (auto entry = _byId.lower_bound(prefix); entry != _byId.end() && entry->first.starts_with(prefix); ++entry) {
-    if (!entry->second->definition["abstract"].AsBool()) ids.push_back(entry->first);
-  }
-  return ids;
-}
-
 Content::Entry& Content::Named(const Value& id) const {
   if (!id.IsString()) Reader::Fail(id, "an id");
   const auto found = _byId.find(id.AsString());

@@ -40,7 +40,6 @@ class Content : public Current<Content> {
     Read(Reader{}, Value(id), loaded);
     return *loaded;
   }
-  std::vector<std::string> IdsStartingWith(std::string_view prefix) const;
 
   /// Loads every asset and builds every template. Answers with the faults, one line each.
   std::vector<std::string> Check();

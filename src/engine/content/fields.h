@@ -63,7 +63,7 @@ class Fields {
     Value written = Value::Map();
     Fields fields;
     fields._written = &written;
-    const_cast<T&>(record).Describe(fields);  // NOLINT(cppcoreguidelines-pro-type-const-cast): only looked at
+    const_cast<T&>(record).Describe(fields);  // only looked at
     return written;
   }
   /// Visits every component that a field of `record` refers to.

@@ -13,7 +13,6 @@ class Body : public Component {
   void OnDisable() override { NoteChange(); }
 
   /// A kinematic body stays where code puts it.
-  bool IsKinematic() const { return isKinematic; }
   void SetKinematic(bool kinematic);
   /// A body that is not simulated stands still, and its object's colliders are as good as gone.
   bool IsSimulated() const { return simulated; }
@@ -21,7 +20,6 @@ class Body : public Component {
   void SetGravityScale(float scale);
 
   Vec2 Velocity() const { return _velocity; }  // units a second
-  void SetVelocity(Vec2 velocity) { _velocity = velocity; }
   void AddImpulse(Vec2 impulse) { _velocity += impulse / mass; }
 
  private:

@@ -52,6 +52,7 @@ class Collider : public Component {
   std::optional<Rect> _lastBounds;
 };
 
+/// A rectangle, which turns and scales with its object.
 class BoxCollider : public Collider {
  public:
   void Describe(Fields& fields) override;
@@ -62,6 +63,7 @@ class BoxCollider : public Collider {
   Vec2 size{1};
 };
 
+/// A circle, which scales with its object.
 class CircleCollider : public Collider {
  public:
   void Describe(Fields& fields) override;

@@ -28,8 +28,6 @@ void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
 
 float Camera::Aspect() const { return Screen::Aspect(); }
 
-Rect Camera::View() const { return Rect::Around(Position(), Vec2{Aspect(), 1} * (2 * orthographicSize)); }
-
 Affine Camera::WorldToScreenMatrix() const {
   const float pixelsPerUnit = Screen::Size().y / (2 * orthographicSize);
   return {{pixelsPerUnit, 0}, {0, pixelsPerUnit}, Screen::Size() / 2.F - Position() * pixelsPerUnit};

@@ -19,11 +19,8 @@ class Camera : public Component {
   float OrthographicSize() const { return orthographicSize; }
   void SetOrthographicSize(float size) { orthographicSize = size; }
   Color BackgroundColor() const { return backgroundColor; }
-  void SetBackgroundColor(Color color) { backgroundColor = color; }
   float Aspect() const;
 
-  /// What it sees, in world units.
-  Rect View() const;
   Affine WorldToScreenMatrix() const;
   Vec2 WorldToScreen(Vec2 worldPoint) const { return WorldToScreenMatrix().Point(worldPoint); }
   Vec2 ScreenToWorld(Vec2 screenPoint) const;

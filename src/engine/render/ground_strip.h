@@ -28,7 +28,6 @@ class GroundStrip : public Drawable {
 
   const std::vector<Vec2>& Points() const { return points; }
   void SetPoints(std::vector<Vec2> value) { points = std::move(value); }
-  void SetLayers(std::vector<StripLayer> value) { layers = std::move(value); }
 
  private:
   void DrawStretch(Painter& painter, const StripLayer& layer, Vec2 from, Vec2 to, const Rect& visible) const;

@@ -72,7 +72,6 @@ void TrailRenderer::Describe(Fields& fields) {
   Ribbon::Describe(fields);
   fields("time", time);
   fields("minDistance", minDistance);
-  fields("emitting", emitting);
 }
 
 void TrailRenderer::OnCreate() {
@@ -86,7 +85,6 @@ void TrailRenderer::OnAfterFrame(Seconds deltaTime) {
     _points.pop_back();
     _ages.pop_back();
   }
-  if (!emitting) return;
   // The head keeps to the object, and is left behind as a point once it is far enough from the one before.
   if (_points.size() < 2 || Distance(_points[0], _points[1]) >= minDistance) {
     _points.emplace(_points.begin());

@@ -51,15 +51,11 @@ class TrailRenderer : public Ribbon {
   void OnDisable() override { Clear(); }
   void Draw(Painter& painter) const override;
 
-  /// While it is not emitting, what is already there fades away.
-  void SetEmitting(bool value) { emitting = value; }
-  bool IsEmitting() const { return emitting; }
   void Clear();
 
  private:
   Seconds time = 0.25F;       // how long a point lasts
   float minDistance = 0.15F;  // units between points
-  bool emitting = true;
 
   std::vector<Vec2> _points;  // in the world, newest first
   std::vector<Seconds> _ages;

@@ -9,14 +9,11 @@ void SpriteRenderer::Describe(Fields& fields) {
   fields("sprite", sprite);
   fields("drawMode", drawMode);
   fields("size", size);
-  fields("flipX", flipX);
-  fields("flipY", flipY);
 }
 
 void SpriteRenderer::Draw(Painter& painter) const {
   if (sprite == nullptr) return;
-  if (flipX || flipY) painter.SetTransform(Placement());
-  painter.Draw(*sprite, UnflippedRect(), GetBrush(), drawMode, 1 / DesignPixelsPerUnit);
+  painter.Draw(*sprite, LocalRect(), GetBrush(), drawMode, 1 / DesignPixelsPerUnit);
 }
 
 Vec2 SpriteRenderer::Size() const {
@@ -26,15 +23,11 @@ Vec2 SpriteRenderer::Size() const {
 
 void SpriteRenderer::SetSize(Vec2 value) { size = glm::max(value, 0.F); }
 
-Rect SpriteRenderer::Bounds() const { return Placement().Bounds(UnflippedRect()); }
+Rect SpriteRenderer::Bounds() const { return GetObject().WorldMatrix().Bounds(LocalRect()); }
 
-Rect SpriteRenderer::UnflippedRect() const {
+Rect SpriteRenderer::LocalRect() const {
   const Vec2 extent = Size();
   return {-extent * (sprite != nullptr ? sprite->Pivot() : Vec2{0.5F}), extent};
-}
-
-Affine SpriteRenderer::Placement() const {
-  return GetObject().WorldMatrix() * Affine{.x = {flipX ? -1 : 1, 0}, .y = {0, flipY ? -1 : 1}};
 }
 
 void ViewFill::Describe(Fields& fields) {

@@ -13,27 +13,19 @@ class SpriteRenderer : public Drawable {
 
   const Sprite* GetSprite() const { return sprite; }
   void SetSprite(const Sprite* value) { sprite = value; }
-  void SetDrawMode(DrawMode mode) { drawMode = mode; }
   /// In the object's own units.
   Vec2 Size() const;
   void SetSize(Vec2 value);
-  bool FlipX() const { return flipX; }
-  void SetFlipX(bool flip) { flipX = flip; }
-  bool FlipY() const { return flipY; }
-  void SetFlipY(bool flip) { flipY = flip; }
 
   /// The smallest world rectangle around it.
   Rect Bounds() const;
 
  private:
-  Rect UnflippedRect() const;
-  Affine Placement() const;
+  Rect LocalRect() const;
 
   const Sprite* sprite = nullptr;  // none draws nothing
   DrawMode drawMode = DrawMode::Simple;
   Vec2 size{-1};       // units; a negative side, as by default, is the sprite's own. The pivot keeps its fraction.
-  bool flipX = false;  // about the pivot
-  bool flipY = false;
 };
 
 /// Covers whatever the camera sees: a sky, or the night's shade. Has `sortingOrder`, `color` and `material` too.

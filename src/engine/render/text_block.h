@@ -43,7 +43,6 @@ class TextBlock {
   void SetText(std::string_view text);
   /// The text without its tags.
   std::string PlainText() const;
-  const TextStyle& Style() const { return _style; }
   void SetStyle(const TextStyle& style);
 
   /// Spaces and line breaks count, tags do not.

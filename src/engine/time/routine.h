@@ -40,6 +40,7 @@ class Routine {
   Ref<promise_type> _promise;
 };
 
+/// The coroutine's side of a routine; the language gives it its name.
 class Routine::promise_type : public Trackable {
  public:
   // A member function's first argument is its object. GCC 12 passes them all as rvalues.

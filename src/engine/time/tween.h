@@ -81,14 +81,6 @@ Tween TweenLocalY(Object& object, float to, Seconds duration);
 Tween TweenLocalRotation(Object& object, Degrees to, Seconds duration);
 Tween TweenScale(Object& object, Vec2 to, Seconds duration);
 
-/// For any component with `GetColor` and `SetColor`.
-template <class T>
-Tween TweenColor(T& target, Color to, Seconds duration) {
-  return TweenProperty(
-      target, [&target] { return target.GetColor(); }, [&target](Color color) { target.SetColor(color); }, to,
-      duration);
-}
-
 /// For any component with `Alpha` and `SetAlpha`, or with a colour.
 template <class T>
 Tween TweenAlpha(T& target, float to, Seconds duration) {

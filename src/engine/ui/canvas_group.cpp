@@ -9,14 +9,12 @@ void CanvasGroup::Describe(Fields& fields) {
   fields("alpha", alpha);
   fields("interactable", interactable);
   fields("blocksRaycasts", blocksRaycasts);
-  fields("grey", grey);
 }
 
 void CanvasGroup::Modify(Appearance& appearance) const {
   appearance.opacity *= Clamp01(alpha);
   appearance.interactable = appearance.interactable && interactable;
   appearance.blocksRaycasts = appearance.blocksRaycasts && blocksRaycasts;
-  appearance.grey = appearance.grey || grey;
 }
 
 void Clipper::Modify(Appearance& appearance) const {

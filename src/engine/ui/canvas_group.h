@@ -4,7 +4,7 @@
 
 namespace cinder {
 
-/// Fades, greys or mutes its object and everything beneath it.
+/// Fades or mutes its object and everything beneath it.
 class CanvasGroup : public Widget {
  public:
   void Describe(Fields& fields) override;
@@ -13,14 +13,11 @@ class CanvasGroup : public Widget {
   float Alpha() const { return alpha; }
   void SetAlpha(float value) { alpha = value; }
   void SetInteractable(bool value) { interactable = value; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
-  void SetGrey(bool value) { grey = value; }
 
  private:
   float alpha = 1;
   bool interactable = true;    // if not, the controls still stop a touch but hear nothing of it
   bool blocksRaycasts = true;  // if not, touches pass through
-  bool grey = false;
 };
 
 /// Nothing beneath it is drawn or touched outside its rectangle.

@@ -28,21 +28,7 @@ void Image::Describe(Fields& fields) {
   fields("drawMode", drawMode);
   fields("pixelSize", pixelSize);
   fields("keepAspect", keepAspect);
-  fields("nativeSize", nativeSize);
   fields("fillAmount", fillAmount);
-}
-
-void Image::OnCreate() {
-  if (nativeSize) SetNativeSize();
-}
-
-void Image::SetSprite(const Sprite* value) {
-  sprite = value;
-  if (nativeSize) SetNativeSize();
-}
-
-void Image::SetNativeSize() {
-  if (sprite != nullptr) GetObject().SetSize(sprite->Size());
 }
 
 DrawMode Image::Mode() const {
@@ -57,11 +43,11 @@ Rect Image::DrawnRect() const {
   return Rect::Around(rect.Centre(), sprite->Size() * std::min(ratio.x, ratio.y));
 }
 
-void Image::Draw(Painter& painter, const Material* greyed) const {
+void Image::Draw(Painter& painter, const Material* grey) const {
   const Rect rect = DrawnRect();
   if (rect.IsEmpty() || fillAmount <= 0) return;
   const Rect shown{rect.min, {rect.size.x * fillAmount, rect.size.y}};
-  const Brush brush{GetColor(), greyed != nullptr ? greyed : material};
+  const Brush brush{GetColor(), grey != nullptr ? grey : material};
 
   if (sprite == nullptr) {
     painter.Fill(shown, brush.color);

@@ -12,13 +12,10 @@ namespace cinder {
 class Image : public Graphic {
  public:
   void Describe(Fields& fields) override;
-  void OnCreate() override;
-  void Draw(Painter& painter, const Material* greyed) const override;
+  void Draw(Painter& painter, const Material* grey) const override;
 
   const Sprite* GetSprite() const { return sprite; }
-  void SetSprite(const Sprite* value);
-  /// Makes the rectangle as large as the sprite.
-  void SetNativeSize();
+  void SetSprite(const Sprite* value) { sprite = value; }
   const Material* GetMaterial() const { return material; }
   void SetMaterial(const Material* value) { material = value; }
   float FillAmount() const { return fillAmount; }
@@ -34,7 +31,6 @@ class Image : public Graphic {
   std::optional<DrawMode> drawMode;    // if unset, Sliced for a sprite with borders and otherwise Simple
   float pixelSize = 1;                 // scales borders and tiles; borders also shrink to fit a small rectangle
   bool keepAspect = false;             // as large as fits, centred: for icons
-  bool nativeSize = false;             // the rectangle always takes the sprite's size
   float fillAmount = 1;                // how much of the width shows, from the left; a sliced one keeps its right end
 };
 

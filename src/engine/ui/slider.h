@@ -19,7 +19,6 @@ class Slider : public Component, public DragHandler {
   float GetValue() const { return value; }
   /// Kept within the range.
   void SetValue(float newValue);
-  float MaxValue() const { return maxValue; }
   void SetMaxValue(float newMax);
   float Fraction() const { return InverseLerp(0, maxValue, value); }
   Image& FillImage() const { return *fill; }

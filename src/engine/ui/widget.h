@@ -37,7 +37,6 @@ class Graphic : public Widget {
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   bool IsRaycastTarget() const { return raycastTarget; }
-  void SetRaycastTarget(bool value) { raycastTarget = value; }
 
  private:
   Color color;

@@ -27,6 +27,7 @@ struct ChapterRewardSettings {
   void Describe(Fields& fields);
 };
 
+/// What raids pay, chapter by chapter.
 class RaidRewardConfig : public Asset {
  public:
   void Describe(Fields& fields) override { fields("chapters", chapters); }

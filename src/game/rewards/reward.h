@@ -35,6 +35,7 @@ class IReward {
 /// Shared, since a reward in flight outlives its popup.
 using Rewards = std::vector<std::shared_ptr<IReward>>;
 
+/// An amount of one currency.
 class CurrencyReward : public IReward {
  public:
   CurrencyReward(CurrencyType type, int amount, const EquipmentProgressionSystem& equipment);

@@ -33,6 +33,6 @@ class TutorialConfig : public Asset {
 };
 
 /// The English messages.
-class TutorialConfig_Default_EN : public TutorialConfig {};  // NOLINT(readability-identifier-naming)
+class TutorialConfig_Default_EN : public TutorialConfig {};
 
 }  // namespace cinder

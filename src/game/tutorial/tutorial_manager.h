@@ -44,7 +44,7 @@ class TutorialManager : public Component, public ISaveable, public SingleInstanc
   static std::string_view GetTrainingDescription(TrainingStage stage);
 
  private:
-  static void Analytics_Tutorial(TrainingStage stage);  // NOLINT(readability-identifier-naming)
+  static void Analytics_Tutorial(TrainingStage stage);
 
   const TutorialConfig* config = nullptr;
 

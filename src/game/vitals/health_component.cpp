@@ -83,13 +83,6 @@ void HealthComponent::HideHealthBar() {
   if (healthBar) healthBar->Hide();
 }
 
-void HealthComponent::SetHealthBar(BaseHealthBar* bar) {
-  healthBar = bar;
-  if (!healthBar) return;
-  healthBar->UpdateHealthDisplay(_currentHealth, _maxHealth);
-  healthBar->UpdateShieldDisplay(_currentShield, _maxShield);
-}
-
 void HealthComponent::AnnounceHealth() {
   OnHealthChanged.Raise(_currentHealth, _maxHealth);
   if (healthBar) healthBar->UpdateHealthDisplay(_currentHealth, _maxHealth);

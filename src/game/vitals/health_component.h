@@ -52,8 +52,6 @@ class HealthComponent : public Component, public IDamageable {
 
   void ShowHealthBar();
   void HideHealthBar();
-  /// For a bar that lives in another template, as the train's does on the raid screen. Brings it up to date.
-  void SetHealthBar(BaseHealthBar* bar);
 
  private:
   /// Answers with the damage that is left.

@@ -40,16 +40,4 @@ void LocalStoreReview::LaunchReviewFlow(Life owner, ReviewInfo info, std::functi
 
 void LocalVibration::Describe(Fields& fields) { fields("hasMotor", hasMotor); }
 
-bool LocalVibration::Initialize() {
-  _ready = hasMotor;
-  return _ready;
-}
-
-bool LocalVibration::Vibrate(Seconds duration) {
-  if (_ready) _stopsAt = Time::Now(Clock::Device) + duration;
-  return _ready;
-}
-
-bool LocalVibration::IsVibrating() const { return !Time::HasReached(_stopsAt, Clock::Device); }
-
 }  // namespace cinder

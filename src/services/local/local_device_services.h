@@ -53,22 +53,15 @@ class LocalStoreReview : public Component, public IStoreReview {
   int _reviewsShown = 0;
 };
 
-/// A motor that only keeps time.
+/// A motor that is started with the game, and never asked to shake.
 class LocalVibration : public Component, public IVibration {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override { Instance = this; }
 
-  bool Initialize() override;
-  bool Vibrate(Seconds duration) override;
-
-  bool IsVibrating() const;
+  bool Initialize() override { return hasMotor; }
 
   bool hasMotor = true;
-
- private:
-  bool _ready = false;
-  double _stopsAt = 0;  // seconds on the device's clock
 };
 
 }  // namespace cinder

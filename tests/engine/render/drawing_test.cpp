@@ -65,11 +65,11 @@ class Drawing : public RenderTest {
   std::optional<Renderer> renderer{std::in_place, folder.Path(), Vec2i{512, 512}};
 };
 
-TEST_F(Drawing, ASpriteStandsUprightOnItsPivotAndFlipsAboutIt) {
+TEST_F(Drawing, ASpriteStandsUprightOnItsPivotAndMirrorsAboutIt) {
   auto& sprite = *Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "quarters"}})").Get<SpriteRenderer>();
   ExpectPixels({{{1.2, 1.8}, Red}, {{1.8, 1.8}, Green}, {{1.2, 1.2}, Blue}, {{1.8, 1.2}, White}, {{0.9, 1.2}, Black}});
 
-  sprite.SetFlipX(true);
+  sprite.GetObject().SetLocalScale({-1, 1});
   ExpectPixels({{{0.8, 1.8}, Red}, {{0.2, 1.8}, Green}, {{1.2, 1.2}, Black}});
   EXPECT_EQ(sprite.Bounds(), (Rect{{0, 1}, {1, 1}}));
 }
@@ -191,14 +191,13 @@ TEST_F(Drawing, TheGroundFollowsItsLineAndKeepsItsPatternOverABend) {
   ExpectPixels({{{1.25, 0.75}, Red}, {{1.75, 1.25}, Green}, {{1.25, 1.3}, Black}, {{2.5, 1.5}, Black}});
 }
 
-TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOnceItStopsEmitting) {
+TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOnceItStops) {
   Object& shot = Make(R"({"position": [-2, 0], "TrailRenderer": {"time": 0.25, "startWidth": 1, "endWidth": 1}})");
   for (int frame = 0; frame < 40; ++frame) {
     shot.Translate({0.1, 0});
     RunFrames(1);
   }
   ExpectPixels({{{1.9, 0.4}, White}, {{1, 0}, White}, {{1, 0.6}, Black}, {{0, 0}, Black}, {{2.1, 0}, Black}});
-  shot.Get<TrailRenderer>()->SetEmitting(false);
   RunFrames(20);
   ExpectPixels({{{1.9, 0}, Black}});
 }

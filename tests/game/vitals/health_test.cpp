@@ -96,19 +96,19 @@ TEST_F(Health, ANewMaximumDoesNotReviveAndARepairedTrainOwesNothing) {
 }
 
 TEST_F(Health, TheTrainsBarDrainsALossLateAndEachHitRestartsTheWait) {
-  Object& bars = Make("vitals/bars/train");
+  Object& bars = Make(R"({"extends": "vitals/bars/train", "HealthComponent": {"healthBar": "."}})");
+  auto& train = *bars.Get<HealthComponent>();
   const Slider& lagging = *bars.Find("Damage")->Get<Slider>();
-  Begin(100, 0);
-  health.SetHealthBar(bars.Get<PlayerHealthBar>());
-  health.TakeDamage(20.5F);
+  train.InitializeHealth(100, 0);
+  train.TakeDamage(20.5F);
   EXPECT_EQ(bars.Find("HealthText")->Get<Label>()->Text(), "79");
   player->Wait(0.6F);
-  health.TakeDamage(9.5F);
+  train.TakeDamage(9.5F);
   player->Wait(0.6F);
   EXPECT_EQ(lagging.GetValue(), 100);
   player->Wait(0.7F);
   EXPECT_EQ(lagging.GetValue(), 70);
-  health.RestoreHealth(20);
+  train.RestoreHealth(20);
   EXPECT_EQ(lagging.GetValue(), 90);
 }
 

@@ -13,7 +13,7 @@ struct Cell {
 
   /// `offset` counts columns in x and rows in y, as an item's shape does.
   Cell operator+(Vec2i offset) const { return {row + offset.y, col + offset.x}; }
-  auto operator<=>(const Cell&) const = default;
+  auto operator<=>(const Cell&) const = default;  // NOLINT(modernize-use-nullptr): it misreads <=>
 };
 
 /// The steps to a cell's neighbours: left, down, right, up.

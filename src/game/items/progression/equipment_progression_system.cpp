@@ -33,6 +33,15 @@ void EquipmentProgressionSystem::Describe(Fields& fields) {
   fields("_currencySprites", _currencySprites);
 }
 
+void EquipmentProgressionSystem::Validate() {
+  for (const ItemProgress* item : _allItems) {
+    if (item == nullptr) throw ContentError("the list of items has a gap");
+    if (_itemConfigGroup->GetTypeData(item->Type()) == nullptr) {
+      throw ContentError(fmt::format("{} has no config in {}", item->Type(), _itemConfigGroup->Id()));
+    }
+  }
+}
+
 void EquipmentProgressionSystem::Initialize() {
   _nonExcludedItems.clear();
   for (ItemProgress* item : _allItems) {

@@ -29,6 +29,7 @@ class EquipmentProgressionSystem : public Asset, public ISaveable {
   Signal<int, bool> OnAdSlotUnlocked;
 
   void Describe(Fields& fields) override;
+  void Validate() override;
   void Initialize();
   void SaveData() override;
   void LoadData() override;
