@@ -1,7 +1,7 @@
 #include "app/boot/first_scene_loader.h"
 #include "app/boot/system_initializer.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "platform/files.h"
 #include "publisher/adverts/ads_manager.h"
 #include "services/local/local_device_services.h"
@@ -25,16 +25,18 @@ TEST_F(Boot, RunsAStepAFrameAndAddsNoWaitOfItsOwn) {
 
   std::vector<std::string> frames;
   for (player->Frame(); !loader.IsFinished() && frames.size() < 60; player->Frame()) {
-    frames.push_back(fmt::format("{:.2f} {}", screen.GetInChildren<Slider>()->GetValue(), screen.Find("Status")->Get<Label>()->Text()));
+    frames.push_back(fmt::format("{:.2f} {}", screen.GetInChildren<Slider>()->GetValue(),
+                                 screen.Find("Status")->Get<Label>()->Text()));
   }
-  EXPECT_THAT(frames, ElementsAre("0.20 Scooping up pixel crumbs...",
-                                  "0.35 Summoning the singleton squad...", "0.46 Tick-tocking save gnomes awake...",
-                                  "0.57 Rounding up rebellious modules...", "0.68 Conjuring shiny ad banners...",
-                                  "0.78 Polishing UI until it sparkles...", "0.89 Mixing up gameplay stew..."));
+  EXPECT_THAT(frames, ElementsAre("0.20 Scooping up pixel crumbs...", "0.35 Summoning the singleton squad...",
+                                  "0.46 Tick-tocking save gnomes awake...", "0.57 Rounding up rebellious modules...",
+                                  "0.68 Conjuring shiny ad banners...", "0.78 Polishing UI until it sparkles...",
+                                  "0.89 Mixing up gameplay stew..."));
 
   Kestrune::AdsManager::StartInitializationFlow();
   player->Wait(1);
-  EXPECT_EQ(Scene::Get().FindAll<SystemInitializer>().size(), 1U) << "a second notice from the advert layer boots nothing";
+  EXPECT_EQ(Scene::Get().FindAll<SystemInitializer>().size(), 1U)
+      << "a second notice from the advert layer boots nothing";
 }
 
 TEST_F(Boot, AWreckedSaveFileStillGivesARunningGame) {

@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/equipment/equipment_ui.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -11,7 +11,6 @@ namespace {
 
 using testing::ElementsAre;
 using enum ItemType;
-
 
 class Equipment : public PlayTest {
  protected:
@@ -40,8 +39,7 @@ class Equipment : public PlayTest {
   static std::vector<ItemType> Loadout() {
     std::vector<ItemType> types;
     for (int slot = 0; slot < EquipmentProgressionSystem::TotalSlotsCount; ++slot) {
-      const ItemProgress* item =
-          EquipmentSystem().GetItemAtSlot(slot);
+      const ItemProgress* item = EquipmentSystem().GetItemAtSlot(slot);
       types.push_back(item != nullptr ? item->Type() : None);
     }
     return types;

@@ -3,7 +3,7 @@
 #include "support/garage_test.h"
 
 #include "engine/physics/collider.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/garage/grid/inventory_visual_manager.h"
 #include "game/items/raid_context.h"

@@ -1,7 +1,7 @@
 #include "bot/bot.h"
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"
-#include "game/chapters/chest_manager.h"
+#include "game/chapters/chests/chest_manager.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/core/widgets/notification_badge.h"
 #include "game/items/progression/equipment_progression_system.h"

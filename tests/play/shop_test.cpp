@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/core/canvases/ui_controller.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/states/game_state_machine.h"

@@ -7,8 +7,8 @@
 #include "game/core/sound/audio_controller.h"
 #include "game/garage/inventory_system.h"
 #include "game/items/item_config_group.h"
-#include "game/vitals/damage_text_pool_manager.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 #include "game/vitals/health_component.h"
 
 namespace cinder {

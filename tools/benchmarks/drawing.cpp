@@ -8,9 +8,9 @@
 
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "platform/files.h"

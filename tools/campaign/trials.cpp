@@ -10,7 +10,7 @@
 #include "game/garage/behaviour/active_item_base.h"
 #include "game/items/item_config_group.h"
 #include "game/items/progression/equipment_progression_system.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 #include "playtest/prepared_save.h"
 
 namespace cinder {

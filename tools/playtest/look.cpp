@@ -2,8 +2,8 @@
 
 #include "engine/content/type_registry.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawables/world_text.h"
 #include "engine/render/screen.h"
-#include "engine/render/world_text.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 #include "engine/ui/system/ui_system.h"

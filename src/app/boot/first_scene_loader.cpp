@@ -4,8 +4,8 @@
 
 #include "app/boot/system_initializer.h"
 #include "engine/content/fields.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/core/game_logger.h"
 #include "publisher/adverts/ads_manager.h"
 #include "services/social.h"

@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/runtime/host.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
 #include "game/adverts/ads_service.h"
 #include "game/core/global_events.h"
 #include "game/core/sound/sounds.h"

@@ -2,11 +2,11 @@
 
 #include "engine/content/type_registry.h"
 #include "engine/render/camera.h"
-#include "engine/render/ground_strip.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/world_text.h"
+#include "engine/render/drawables/ground_strip.h"
+#include "engine/render/drawables/line_renderer.h"
+#include "engine/render/drawables/particle_system.h"
+#include "engine/render/drawables/sprite_renderer.h"
+#include "engine/render/drawables/world_text.h"
 
 namespace cinder {
 

@@ -1,6 +1,6 @@
 #include "game/adverts/pay_with_advert.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/adverts/ads_service.h"
 
 namespace cinder {

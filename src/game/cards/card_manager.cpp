@@ -26,7 +26,8 @@ void CardManager::Initialize() {
 
 void CardManager::RegisterListener(Ref<ICardListener> listener) {
   std::erase_if(listeners, [](const Ref<ICardListener>& other) { return !other.IsAlive(); });
-  if (std::ranges::find(listeners, listener.get(), &Ref<ICardListener>::get) == listeners.end()) listeners.push_back(listener);
+  if (std::ranges::find(listeners, listener.get(), &Ref<ICardListener>::get) == listeners.end())
+    listeners.push_back(listener);
 }
 
 void CardManager::UnregisterListener(Ref<ICardListener> listener) { std::erase(listeners, listener.get()); }
@@ -63,10 +64,9 @@ void CardManager::ReapplyAllCards() {
   GameLogger::Log("CardManager: Все эффекты карточек пере-применены при выходе из гаража.");
 }
 
-void CardManager::LoadCards(const std::vector<std::string>& ids) {
-  const std::vector<std::string> saved = ids;  // they may be the inventory's own
+void CardManager::LoadCards(std::vector<std::string> ids) {
   ClearCards();
-  for (const std::string& id : saved) {
+  for (const std::string& id : ids) {
     const CardConfig* card = _cardLibraryInstance->GetCardById(id);
     if (card == nullptr) {
       GameLogger::LogWarning("CardManager: Карточка с идентификатором {} не найдена в библиотеке.", id);

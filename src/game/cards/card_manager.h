@@ -34,7 +34,7 @@ class CardManager : public Component, public SingleInstance<CardManager> {
   void RemoveAllCardEffects();
   void ReapplyAllCards();
   /// For a resumed raid. Unknown ids are dropped.
-  void LoadCards(const std::vector<std::string>& ids);
+  void LoadCards(std::vector<std::string> ids);  // a copy, since they may be the inventory's own
   /// Forgets the cards without telling any listener.
   void ClearCards();
 

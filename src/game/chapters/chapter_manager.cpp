@@ -1,7 +1,7 @@
 #include "game/chapters/chapter_manager.h"
 
 #include "game/chapters/chapter_preview.h"
-#include "game/chapters/chest_manager.h"
+#include "game/chapters/chests/chest_manager.h"
 #include "game/chapters/global_map_state_manager.h"
 #include "game/chapters/map_controller.h"
 #include "game/core/game_logger.h"

@@ -1,6 +1,6 @@
 #include "game/chapters/chapter_preview.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"

@@ -1,8 +1,8 @@
 #include "game/chapters/map_controller.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/world_text.h"
+#include "engine/render/drawables/sprite_renderer.h"
+#include "engine/render/drawables/world_text.h"
 #include "engine/time/tween.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/core/game_logger.h"

@@ -15,9 +15,9 @@
 #include "game/combat/weapons/cannon_item.h"
 #include "game/combat/weapons/flamethrower_turret_item.h"
 #include "game/combat/weapons/gun_turret_item.h"
-#include "game/combat/weapons/gun_turret_shell_ejector.h"
 #include "game/combat/weapons/infantry_item.h"
 #include "game/combat/weapons/laser_turret_item.h"
+#include "game/combat/weapons/parts/gun_turret_shell_ejector.h"
 #include "game/combat/weapons/pitcher_item.h"
 #include "game/combat/weapons/rocket_launcher_item.h"
 

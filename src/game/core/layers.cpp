@@ -1,6 +1,6 @@
 #include "game/core/layers.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/core/game_logger.h"
 
 namespace cinder {

@@ -1,6 +1,6 @@
 #include "game/equipment/ad_slot_overlay.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"
 #include "game/equipment/popups/ad_slot_unlock_popup.h"
@@ -18,7 +18,8 @@ void AdSlotOverlay::Initialize(EquipmentProgressionSystem& progression, int adIn
 }
 
 void AdSlotOverlay::OnOverlayClick() {
-  UIFactory::Instance->CreatePopup<AdSlotUnlockPopup>(PopupsName::AdSlotUnlock, CanvasParentName::INTERACT,
+  UIFactory::Instance->CreatePopup<AdSlotUnlockPopup>(
+      PopupsName::AdSlotUnlock, CanvasParentName::INTERACT,
       [this](AdSlotUnlockPopup& popup) { popup.Initialize(*_progression, _adIndex); });
   UiSound::Click();
 }

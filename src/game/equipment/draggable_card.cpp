@@ -1,7 +1,7 @@
 #include "game/equipment/draggable_card.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "game/core/sound/sounds.h"
 #include "game/equipment/equipment_ui.h"
 #include "game/equipment/ui_item_refs.h"

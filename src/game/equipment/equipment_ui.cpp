@@ -1,7 +1,7 @@
 #include "game/equipment/equipment_ui.h"
 
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
-#include "engine/ui/scroll_view.h"
 #include "game/core/global_events.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/equipment/ad_slot_overlay.h"
@@ -48,7 +48,8 @@ void EquipmentUI::OnEnable() {
   GlobalEvents::OnEquipMenuOpened.Subscribe(WhileEnabled(), refresh);
   GlobalEvents::OnItemUpgraded.Subscribe(WhileEnabled(), refresh);
   progression->OnAdSlotUnlocked.Subscribe(WhileEnabled(), [this](int /*adIndex*/, bool /*permanent*/) { RefreshUI(); });
-  if (FullNoAdsOfferService* bundle = FullNoAdsOfferService::Instance) bundle->OnPurchased.Subscribe(WhileEnabled(), refresh);
+  if (FullNoAdsOfferService* bundle = FullNoAdsOfferService::Instance)
+    bundle->OnPurchased.Subscribe(WhileEnabled(), refresh);
 }
 
 void EquipmentUI::Initialize() {
@@ -129,10 +130,10 @@ Routine EquipmentUI::TryShowTutorialTapItemToUpgrade() {
   Object* card = GetCardTransform(LessonItem);
   if (card == nullptr || !tutorial.IsStageComplete(TrainingStage::OpenEquipMenu)) co_return;
   const auto overlay = tutorial.ShowStage(TrainingStage::TapItemToUpgrade, {.highlightTargets = {card},
-                                                                           .maskMode = MaskMode::HolePunch,
-                                                                           .handMode = HandMode::Point,
-                                                                           .handOffset = {0, -50},
-                                                                           .popupPosition = PopupPosition::Center});
+                                                                            .maskMode = MaskMode::HolePunch,
+                                                                            .handMode = HandMode::Point,
+                                                                            .handOffset = {0, -50},
+                                                                            .popupPosition = PopupPosition::Center});
   OnShowDetails.Subscribe(overlay, [overlay](const ItemProgress& item) {
     if (item.Type() == LessonItem) overlay->CloseExternally();
   });

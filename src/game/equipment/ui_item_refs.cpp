@@ -1,7 +1,7 @@
 #include "game/equipment/ui_item_refs.h"
 
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/cards/views/card_icon_display.h"
 #include "game/core/wallet/currency_sprites_data.h"
 #include "game/core/widgets/gray_scale_toggle.h"
@@ -92,7 +92,9 @@ void UIItemRefs::ShowArrow(bool shown) {
     _arrowTween.Kill();
   } else if (!_arrowTween.IsPlaying()) {
     arrowIcon->SetLocalPosition(Vec2{0});
-    _arrowTween = TweenLocalY(*arrowIcon, ArrowRise, ArrowRiseTime).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopMode::Yoyo);
+    _arrowTween = TweenLocalY(*arrowIcon, ArrowRise, ArrowRiseTime)
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(Tween::Forever, LoopMode::Yoyo);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/render/ground_strip.h"
+#include "engine/render/drawables/ground_strip.h"
 #include "game/train/train_path.h"
 
 namespace cinder {

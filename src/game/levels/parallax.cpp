@@ -1,8 +1,8 @@
 #include "game/levels/parallax.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/particle_system.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/core/game_logger.h"
 #include "game/levels/level_controller.h"
 #include "game/train/train_movement.h"

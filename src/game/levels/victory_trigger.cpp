@@ -2,8 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/particle_system.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/core/global_events.h"
 #include "game/core/layers.h"
 #include "game/vitals/animation_data.h"

@@ -1,7 +1,7 @@
 #include "game/lobby/menu_button_handler.h"
 
 #include "engine/time/tween.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/core/global_events.h"
@@ -110,7 +110,9 @@ void MenuButtonHandler::OnClickStartRaid() {
   UiSound::Error();
 }
 
-void MenuButtonHandler::ShowEquipAllSlotsMessage() { MessagePopup::Open("Please equip all slots before starting the raid"); }
+void MenuButtonHandler::ShowEquipAllSlotsMessage() {
+  MessagePopup::Open("Please equip all slots before starting the raid");
+}
 
 void MenuButtonHandler::TryStartRaid() {
   if (!CanStartRaid() || !CurrenciesController::Instance->Subtract(CurrencyType::Energy, energyCost)) {

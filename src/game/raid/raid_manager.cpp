@@ -1,7 +1,6 @@
 #include "game/raid/raid_manager.h"
 
-#include "game/offers/interstitial_manager.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/cards/card_manager.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/combat/projectiles/bullet_pool_manager.h"
@@ -13,6 +12,7 @@
 #include "game/garage/inventory_system.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/levels/level_controller.h"
+#include "game/offers/interstitial_manager.h"
 #include "game/raid/popups/banners.h"
 #include "game/raid/popups/insufficient_raid_coin_popup.h"
 #include "game/raid/popups/reward_panel_popup.h"
@@ -22,8 +22,8 @@
 #include "game/raid/raid_ui_handler.h"
 #include "game/raid/transition_manager.h"
 #include "game/train/train_player.h"
-#include "game/vitals/damage_text_pool_manager.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 namespace cinder {
 namespace {
@@ -167,15 +167,17 @@ void RaidManager::ShowInsufficientRaidCoinPopup() const {
   const int remaining = MaxRefreshAdsPerRaid - _refreshAdUsedCount;
   if (remaining <= 0) return GameLogger::Log("RaidManager: Нет доступных просмотров рекламы для получения RaidCoin.");
   const int reward = Random::Game().Pick(RaidCoinOffers);
-  UIFactory::Instance->CreatePopup<InsufficientRaidCoinPopup>(PopupsName::InsufficientRaidCoin, CanvasParentName::DEFAULT,
-                                                              [=](InsufficientRaidCoinPopup& offer) { offer.Initialize(reward, remaining); });
+  UIFactory::Instance->CreatePopup<InsufficientRaidCoinPopup>(
+      PopupsName::InsufficientRaidCoin, CanvasParentName::DEFAULT,
+      [=](InsufficientRaidCoinPopup& offer) { offer.Initialize(reward, remaining); });
 }
 
 void RaidManager::ClaimRaidCoinAdReward(int reward) {
   if (_refreshAdUsedCount >= MaxRefreshAdsPerRaid) return;
   CurrenciesController::Instance->Add(CurrencyType::RaidCoin, reward);
   ++_refreshAdUsedCount;
-  GameLogger::Log("RaidManager: получено {} RaidCoin за просмотр рекламы. {}/{}", reward, _refreshAdUsedCount, MaxRefreshAdsPerRaid);
+  GameLogger::Log("RaidManager: получено {} RaidCoin за просмотр рекламы. {}/{}", reward, _refreshAdUsedCount,
+                  MaxRefreshAdsPerRaid);
   SaveRaidState();
 }
 
@@ -220,7 +222,8 @@ Routine RaidManager::HandleLevelPhase() {
   GlobalEvents::RaiseGarageExit();
   SaveRaidState();
   _inventory->EnableActiveItems();
-  Jukebox::SwitchMusic(_chapterManager->GetSelectedChapterIndex() % 2 == 0 ? MusicTrackType::Battle : MusicTrackType::Battle2);
+  Jukebox::SwitchMusic(_chapterManager->GetSelectedChapterIndex() % 2 == 0 ? MusicTrackType::Battle
+                                                                           : MusicTrackType::Battle2);
 }
 
 Routine RaidManager::RevealLevel() {
@@ -296,8 +299,11 @@ void RaidManager::OnPlayerDeathHandler() {
 }
 
 void RaidManager::ShowSecondChancePanel() {
-  UIFactory::Instance->CreatePopupWithDelay<SecondChancePopup>(_pending, PopupsName::SecondChance, SecondChanceDelay, CanvasParentName::DEFAULT, [this](SecondChancePopup& offer) {
-        offer.Initialize(SecondChanceCountdown, [this] { ShowLosePanel(0); }, [this] { Resurrect(); });
+  UIFactory::Instance->CreatePopupWithDelay<SecondChancePopup>(
+      _pending, PopupsName::SecondChance, SecondChanceDelay, CanvasParentName::DEFAULT,
+      [this](SecondChancePopup& offer) {
+        offer.Initialize(
+            SecondChanceCountdown, [this] { ShowLosePanel(0); }, [this] { Resurrect(); });
       });
 }
 
@@ -319,11 +325,13 @@ void RaidManager::ShowWinPanel() {
 void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
   const auto initialize = [this, won, rewards = _rewardCalculator->GenerateRewards(won)](RewardPanelPopup& panel) {
     CloseBanners();
-    panel.Initialize(rewards, [this, won] { EndRaid(won); }, won);
+    panel.Initialize(
+        rewards, [this, won] { EndRaid(won); }, won);
     _chapterManager->ProcessChapterCompletion(won);
     if (won) ClearRaidState();
   };
-  UIFactory::Instance->CreatePopupWithDelay<RewardPanelPopup>(_pending, won ? PopupsName::Win : PopupsName::Lose, delay, CanvasParentName::DEFAULT, initialize);
+  UIFactory::Instance->CreatePopupWithDelay<RewardPanelPopup>(_pending, won ? PopupsName::Win : PopupsName::Lose, delay,
+                                                              CanvasParentName::DEFAULT, initialize);
 }
 
 void RaidManager::OnSuccessChapterCompleted(int chapterIndex) {

@@ -1,11 +1,11 @@
 #include "game/raid/raid_tutorial.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/garage/drag/item_merging_system.h"
 #include "game/garage/inventory_system.h"
 #include "game/raid/raid_ui_handler.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/vitals/outline_creator.h"
+#include "game/vitals/feedback/outline_creator.h"
 
 namespace cinder {
 namespace {

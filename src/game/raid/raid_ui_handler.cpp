@@ -1,8 +1,8 @@
 #include "game/raid/raid_ui_handler.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
@@ -84,7 +84,8 @@ void RaidUIHandler::ConfigureRandomDoubleButton(int remaining) {
 }
 
 void RaidUIHandler::UpdateRaidInfo(const LevelLoader& levelLoader) {
-  chapterLevelInfoText->SetText(fmt::format("{} / {}", levelLoader.CurrentLevelNumber(), levelLoader.GetCurrentChapterData()->TotalLevels()));
+  chapterLevelInfoText->SetText(
+      fmt::format("{} / {}", levelLoader.CurrentLevelNumber(), levelLoader.GetCurrentChapterData()->TotalLevels()));
   for (const CurrencyType type : {CurrencyType::RaidCoin, CurrencyType::ADTicket}) {
     OnCurrencyChangedHandler(type, CurrenciesController::Instance->GetAmount(type));
   }
@@ -125,8 +126,10 @@ void RaidUIHandler::OnAdRefreshEquipClicked() {
 }
 
 void RaidUIHandler::OnRandomDoubleSlotClicked() {
-  PayWithAdvert(_inGarage, "random_double_slot", {adRefreshEquipButton, randomDoubleSlotButton}, [this] { OnRandomDoubleSlotWatched.Raise(); },
-                [] { GameLogger::Log("[RaidUI] Random Double Slot: реклама не завершена, слот не выдан"); });
+  PayWithAdvert(
+      _inGarage, "random_double_slot", {adRefreshEquipButton, randomDoubleSlotButton},
+      [this] { OnRandomDoubleSlotWatched.Raise(); },
+      [] { GameLogger::Log("[RaidUI] Random Double Slot: реклама не завершена, слот не выдан"); });
 }
 
 }  // namespace cinder

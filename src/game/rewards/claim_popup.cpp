@@ -1,7 +1,7 @@
 #include "game/rewards/claim_popup.h"
 
 #include "engine/time/tween.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/layout.h"
 #include "game/core/sound/sounds.h"
 #include "game/rewards/reward_fly_spawner.h"
@@ -19,7 +19,8 @@ Routine HandleSequence(RewardFlySpawner& spawner, std::vector<Debt> debts, std::
   for (const Debt& debt : debts) {
     const IReward& reward = *debt.reward;
     if (Object* tile = reward.UiObject(); tile != nullptr && reward.FlyIcon() != nullptr) {
-      spawner.Spawn(reward.FlyIcon(), reward.VisualAmount(), tile->Position(), reward.FlyTarget(), [pay = debt.pay](int /*amount*/) { pay(); });
+      spawner.Spawn(reward.FlyIcon(), reward.VisualAmount(), tile->Position(), reward.FlyTarget(),
+                    [pay = debt.pay](int /*amount*/) { pay(); });
       tile->SetActive(false);
     } else {
       debt.pay();

@@ -1,6 +1,6 @@
 #include "game/rewards/reward_fly_spawner.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/runtime/host.h"
 #include "engine/time/timer.h"
@@ -46,21 +46,25 @@ void RewardParticle::Init(const Sprite* icon, int amount, FlyTargetId target, st
   _onArrive = std::move(onArrive);
   if (icon != nullptr) _ps->Settings().sprites = {icon};
   _ps->Play();
-  After(this, HangTime, [this] { FlyToTarget(); }, Clock::Unscaled);
+  After(
+      this, HangTime, [this] { FlyToTarget(); }, Clock::Unscaled);
 }
 
 void RewardParticle::FlyToTarget() {
-  TweenPosition(GetObject(), UIFlyTargets::Instance->GetWorldPos(_target), FlightTime).SetEase(Ease::InQuad).OnComplete([this] {
-    _onArrive(_amount);
-    GetObject().Destroy();
-  });
+  TweenPosition(GetObject(), UIFlyTargets::Instance->GetWorldPos(_target), FlightTime)
+      .SetEase(Ease::InQuad)
+      .OnComplete([this] {
+        _onArrive(_amount);
+        GetObject().Destroy();
+      });
 }
 
 void RewardFlySpawner::OnCreate() {
   if (ClaimInstance()) Host::OnLosingFocus.Subscribe(this, &RewardFlySpawner::PayAll);
 }
 
-void RewardFlySpawner::Spawn(const Sprite* icon, int amount, Vec2 from, FlyTargetId target, std::function<void(int)> onAdd) {
+void RewardFlySpawner::Spawn(const Sprite* icon, int amount, Vec2 from, FlyTargetId target,
+                             std::function<void(int)> onAdd) {
   const int burstCount = amount <= MostCounted ? amount : Random::Cosmetic().Range(MostCounted, MostIcons + 1);
   auto& cloud = Instantiate<RewardParticle>(*particlePrefab, &GetObject(), from);
   cloud.SetBurstCount(burstCount);
@@ -70,7 +74,8 @@ void RewardFlySpawner::Spawn(const Sprite* icon, int amount, Vec2 from, FlyTarge
   });
   cloud.Init(icon, amount, target, [payment](int /*amount*/) { payment(); });
   AudioControllerSoundExtensions::Play(SoundEffectType::Reward, AudioController::uiVolume, /*randomPitch=*/true);
-  GameLogger::Log("[RewardFlySpawner] Spawn called — icon='{}', amount={}, burstCount={}", icon != nullptr ? icon->name : "null", amount, burstCount);
+  GameLogger::Log("[RewardFlySpawner] Spawn called — icon='{}', amount={}, burstCount={}",
+                  icon != nullptr ? icon->name : "null", amount, burstCount);
 }
 
 std::function<void()> RewardFlySpawner::Owe(std::function<void()> payment) {

@@ -1,7 +1,7 @@
 #include "game/settings/settings.h"
 
 #include "engine/audio/audio_mixer.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"
 #include "game/offers/rate_us.h"

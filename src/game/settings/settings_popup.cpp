@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/runtime/host.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
 #include "game/offers/rate_us.h"

@@ -1,8 +1,8 @@
 #include "game/settings/volume_popup.h"
 
 #include "engine/runtime/host.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/settings/settings.h"
 
 namespace cinder {

@@ -1,7 +1,7 @@
 #include "game/shop/full_no_ads_shop_card.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/core/timers/global_timer_tick.h"
 #include "game/offers/full_no_ads_offer_service.h"

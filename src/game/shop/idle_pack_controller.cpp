@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/global_events.h"
@@ -69,7 +69,8 @@ Rewards IdlePackController::GenerateIdlePackRewards() const {
   } else if (dice.Chance(DiamondChance)) {
     rewards.push_back(std::make_shared<CurrencyReward>(CurrencyType::Premium, Diamonds, *equipment));
   }
-  for (int piles = IntRange(2, 3).Random(); piles > 0; --piles) addFragments(CardRarity::Green, IntRange(1, 3).Random());
+  for (int piles = IntRange(2, 3).Random(); piles > 0; --piles)
+    addFragments(CardRarity::Green, IntRange(1, 3).Random());
   if (dice.Chance(BlueChance)) {
     for (int piles = IntRange(1, 2).Random(); piles > 0; --piles) addFragments(CardRarity::Blue, 1);
   }
@@ -86,7 +87,8 @@ void IdlePackController::OnPackButtonClick() {
   if (!IsWaiting()) {
     ClaimPack();
   } else if (_skips.remainingAd > 0) {
-    PayWithAdvert(this, "idle_pack_skip", {packButton}, [this] { SkipWait(); }, UiSound::Error);
+    PayWithAdvert(
+        this, "idle_pack_skip", {packButton}, [this] { SkipWait(); }, UiSound::Error);
   } else {
     UiSound::Error();
   }

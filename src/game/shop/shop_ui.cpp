@@ -1,7 +1,7 @@
 #include "game/shop/shop_ui.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/adverts/ads_service.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"

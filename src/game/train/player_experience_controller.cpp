@@ -1,8 +1,8 @@
 #include "game/train/player_experience_controller.h"
 
 #include "engine/content/fields.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/cards/card_manager.h"
 #include "game/core/global_events.h"
 

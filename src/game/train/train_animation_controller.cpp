@@ -1,7 +1,7 @@
 #include "game/train/train_animation_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 
 namespace cinder {
 namespace {

@@ -1,16 +1,16 @@
 #include "game/train/train_player.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/core/global_events.h"
 #include "game/train/damage_modifier_controller.h"
 #include "game/train/night_mode.h"
 #include "game/train/player_experience_controller.h"
 #include "game/train/player_stats_controller.h"
 #include "game/train/train_animation_controller.h"
-#include "game/vitals/damage_text_pool_manager.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
+#include "game/vitals/feedback/hit_effect.h"
 #include "game/vitals/health_component.h"
-#include "game/vitals/hit_effect.h"
 
 namespace cinder {
 

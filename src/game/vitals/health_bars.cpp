@@ -1,9 +1,9 @@
 #include "game/vitals/health_bars.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 
 namespace cinder {
 namespace {

@@ -3,12 +3,12 @@
 #include "engine/content/type_registry.h"
 #include "game/vitals/animation_data.h"
 #include "game/vitals/boss_health_popup.h"
-#include "game/vitals/damage_text_pool_manager.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
+#include "game/vitals/feedback/hit_effect.h"
+#include "game/vitals/feedback/outline_creator.h"
 #include "game/vitals/health_bars.h"
 #include "game/vitals/health_component.h"
-#include "game/vitals/hit_effect.h"
-#include "game/vitals/outline_creator.h"
 
 namespace cinder {
 

@@ -1,7 +1,7 @@
 #include "publisher/adverts/consent_settings_button.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "publisher/adverts/ads_manager.h"
 
 namespace cinder::Kestrune {

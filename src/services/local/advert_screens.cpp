@@ -3,10 +3,10 @@
 #include "engine/content/fields.h"
 #include "engine/render/screen.h"
 #include "engine/time/tween.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 
 namespace cinder {
 

@@ -2,11 +2,11 @@
 
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
-#include "engine/render/line_renderer.h"
+#include "engine/render/drawables/line_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
+#include "engine/render/drawables/world_text.h"
 #include "engine/render/render_test.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/world_text.h"
 #include "support/temp_folder.h"
 
 namespace cinder {

@@ -1,4 +1,4 @@
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 
 #include "engine/render/render_test.h"
 

@@ -1,12 +1,12 @@
 #include "engine/ui/pointer.h"
 
 #include "engine/content/content.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/system/ui_system.h"
 #include "support/driven_test.h"
 
@@ -153,8 +153,10 @@ TEST_F(Pointer, WhatLiesOverAButtonStopsATouchOnlyIfItIsMeantTo) {
       {R"("Button": {}, "CanvasGroup": {"interactable": false})", true},
   };
   for (const auto& [cover, stops] : covers) {
-    Show(fmt::format(R"({{"name": "Button", "size": 100, "Button": {{}}}}, {{"name": "Cover", "anchor": "fill", {}}})", cover));
-    EXPECT_EQ(std::ranges::any_of(UiSystem::Get().VisibleControls(), &UiSystem::VisibleControl::usable), !stops) << cover;
+    Show(fmt::format(R"({{"name": "Button", "size": 100, "Button": {{}}}}, {{"name": "Cover", "anchor": "fill", {}}})",
+                     cover));
+    EXPECT_EQ(std::ranges::any_of(UiSystem::Get().VisibleControls(), &UiSystem::VisibleControl::usable), !stops)
+        << cover;
     player->Tap(Middle);
     EXPECT_EQ(Take(), stops ? Heard{} : Heard{"Button"}) << cover;
     canvas->Destroy();

@@ -1,6 +1,6 @@
 #include "engine/scene/scene.h"
 #include "engine/time/timer.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/adverts/ads_service.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/wallet/currencies_controller.h"

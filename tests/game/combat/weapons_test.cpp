@@ -1,4 +1,4 @@
-#include "engine/render/line_renderer.h"
+#include "engine/render/drawables/line_renderer.h"
 #include "game/combat/projectiles/bullet_pool_manager.h"
 #include "game/combat/projectiles/plain_bullets.h"
 #include "game/combat/projectiles/shootable_bullets.h"

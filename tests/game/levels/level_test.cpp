@@ -1,6 +1,6 @@
 #include "engine/physics/collider.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/combat/enemies/bosses/boss_enemy.h"
 #include "game/core/global_events.h"
 #include "game/core/popups/ui_factory.h"

@@ -1,6 +1,6 @@
 #include "game/levels/parallax.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/levels/level_controller.h"
 #include "support/driven_test.h"
 

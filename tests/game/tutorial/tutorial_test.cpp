@@ -1,4 +1,4 @@
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/tutorial/tutorial_flow_controller.h"
@@ -63,7 +63,8 @@ class Tutorial : public PlayTest {
 };
 
 TEST_F(Tutorial, AStageCompletesOnceUntilItIsResetAndIsRememberedAsItsBit) {
-  for (const TrainingStage stage : {ReadyToAttack, ReadyToAttack, FirstRewardGiven, OpenEquipMenu}) tutorial->CompleteStage(stage);
+  for (const TrainingStage stage : {ReadyToAttack, ReadyToAttack, FirstRewardGiven, OpenEquipMenu})
+    tutorial->CompleteStage(stage);
   tutorial->ResetStage(OpenEquipMenu);
   EXPECT_EQ(SaveController::Instance->LoadData("TutorialProgress", 0), 1 << 3 | 1 << 22);
   tutorial->CompleteStage(OpenEquipMenu);
@@ -94,10 +95,11 @@ TEST_F(Tutorial, EachMaskLetsThroughWhatItShould) {
   for (const Case& c : {Case{MaskMode::None, true, {"Left", "Right"}}, Case{MaskMode::Full, true, {}},
                         Case{MaskMode::Transparent, true, {}}, Case{MaskMode::HolePunch, true, {"Left"}},
                         Case{MaskMode::HolePunch, false, {}}}) {
-    const auto overlay = tutorial->ShowStage(RefreshForEquip, {.highlightTargets = {c.hasTarget ? root->Find("Left") : nullptr},
-                                                              .maskMode = c.mode,
-                                                              .handMode = HandMode::Point,
-                                                              .popupPosition = PopupPosition::Center});
+    const auto overlay =
+        tutorial->ShowStage(RefreshForEquip, {.highlightTargets = {c.hasTarget ? root->Find("Left") : nullptr},
+                                              .maskMode = c.mode,
+                                              .handMode = HandMode::Point,
+                                              .popupPosition = PopupPosition::Center});
     player->Tap(OnLeft);
     player->Tap(OnRight);
     EXPECT_EQ(std::exchange(clicked, {}), c.reached) << NameOf(c.mode);
@@ -107,7 +109,8 @@ TEST_F(Tutorial, EachMaskLetsThroughWhatItShould) {
 
 TEST_F(Tutorial, AHoleFollowsItsTargetAndClosesWhenThatIsGone) {
   Object& left = *root->Find("Left");
-  tutorial->ShowStage(RefreshForEquip, {.highlightTargets = {left}, .maskMode = MaskMode::HolePunch, .handMode = HandMode::Point});
+  tutorial->ShowStage(RefreshForEquip,
+                      {.highlightTargets = {left}, .maskMode = MaskMode::HolePunch, .handMode = HandMode::Point});
   left.SetAsLastSibling();
   player->Wait(0.1F);
   player->Tap(OnLeft);
@@ -156,7 +159,9 @@ TEST_F(Tutorial, AScriptGoesOnAsItsEventsComeAndOneMergeCanEndTwoSteps) {
   auto flow = FlowOf({
       {.Stage = DragToCompartment, .Subscribe = On(placed, &TutorialFlowController::OnPlacedThree)},
       {.Stage = CombineItems, .Subscribe = On(merged, &TutorialFlowController::OnCombineItems)},
-      {.Stage = WaitForSixPlaced, .SkipPopup = true, .Subscribe = On(placed, &TutorialFlowController::OnPlacedFiveAndBeltZero)},
+      {.Stage = WaitForSixPlaced,
+       .SkipPopup = true,
+       .Subscribe = On(placed, &TutorialFlowController::OnPlacedFiveAndBeltZero)},
       {.Stage = MasterOrganization, .Display = {.autoCloseAfter = 4}},
       {.Stage = GarageEquipTip},
   });

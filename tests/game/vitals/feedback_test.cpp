@@ -1,9 +1,9 @@
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/world_text.h"
-#include "game/vitals/damage_text_pool_manager.h"
-#include "game/vitals/effect_pool_manager.h"
-#include "game/vitals/hit_effect.h"
-#include "game/vitals/outline_creator.h"
+#include "engine/render/drawables/sprite_renderer.h"
+#include "engine/render/drawables/world_text.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
+#include "game/vitals/feedback/hit_effect.h"
+#include "game/vitals/feedback/outline_creator.h"
 #include "support/driven_test.h"
 
 namespace cinder {

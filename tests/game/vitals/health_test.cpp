@@ -1,6 +1,6 @@
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/vitals/boss_health_popup.h"
 #include "game/vitals/health_bars.h"
 #include "game/vitals/health_component.h"

@@ -3,9 +3,9 @@
 #include "engine/render/screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/system/world_picker.h"
 
 namespace cinder {

@@ -1,6 +1,6 @@
 #include "game/cards/views/card_reward_popup.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/cards/card_manager.h"

@@ -1,7 +1,7 @@
 #include "game/cards/views/card_ui.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/core/widgets/gray_scale_toggle.h"
 #include "game/core/widgets/rich_text.h"
@@ -29,7 +29,8 @@ void CardUI::Setup(const CardConfig& card, bool activateButton, bool ignoreRarit
 
 void CardUI::SetLocked(int requiredLevel, std::string_view baseDescription, Color lockedColor) {
   if (actionButton) actionButton->SetInteractable(false);
-  descriptionText->SetText(fmt::format("{} {}", Colored(fmt::format("Lv.{}", requiredLevel), lockedColor), baseDescription));
+  descriptionText->SetText(
+      fmt::format("{} {}", Colored(fmt::format("Lv.{}", requiredLevel), lockedColor), baseDescription));
   SetGray(true);
 }
 

@@ -10,9 +10,9 @@
 #include "game/items/raid_context.h"
 #include "game/train/player_experience_controller.h"
 #include "game/train/train_player.h"
-#include "game/vitals/damage_text_pool_manager.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
+#include "game/vitals/feedback/hit_effect.h"
 #include "game/vitals/health_component.h"
-#include "game/vitals/hit_effect.h"
 
 namespace cinder {
 

@@ -1,10 +1,10 @@
 #include "game/combat/projectiles/bullet.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/combat/projectiles/strategies/animation_strategies.h"
 #include "game/combat/projectiles/strategies/collision_strategies.h"
 #include "game/combat/projectiles/strategies/movement_strategies.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 namespace cinder {
 

@@ -1,8 +1,8 @@
 #include "game/combat/projectiles/enemy_bullet_target.h"
 
 #include "game/items/raid_context.h"
-#include "game/vitals/damage_text_pool_manager.h"
-#include "game/vitals/hit_effect.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
+#include "game/vitals/feedback/hit_effect.h"
 
 namespace cinder {
 

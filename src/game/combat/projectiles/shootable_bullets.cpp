@@ -1,7 +1,7 @@
 #include "game/combat/projectiles/shootable_bullets.h"
 
 #include "engine/physics/physics.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/combat/projectiles/enemy_bullet_target.h"
 #include "game/combat/projectiles/strategies/movement_strategies.h"
 

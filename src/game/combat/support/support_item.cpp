@@ -1,7 +1,7 @@
 #include "game/combat/support/support_item.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "engine/time/tween.h"
 #include "game/train/player_stats_controller.h"
 #include "game/train/train_player.h"

@@ -1,8 +1,8 @@
 #include "game/combat/weapons/cannon_item.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/combat/projectiles/exploding_bullets.h"
-#include "game/combat/weapons/gun_turret_shell_ejector.h"
+#include "game/combat/weapons/parts/gun_turret_shell_ejector.h"
 #include "game/core/game_logger.h"
 
 namespace cinder {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/timer.h"
-#include "game/combat/weapons/recoil.h"
+#include "game/combat/weapons/parts/recoil.h"
 #include "game/combat/weapons/turret_item.h"
 
 namespace cinder {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/weapons/recoil.h"
+#include "game/combat/weapons/parts/recoil.h"
 #include "game/combat/weapons/turret_item.h"
 
 namespace cinder {

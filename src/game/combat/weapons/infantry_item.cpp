@@ -1,6 +1,6 @@
 #include "game/combat/weapons/infantry_item.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/combat/projectiles/plain_bullets.h"
 #include "game/combat/targeting/turret_utility.h"
 

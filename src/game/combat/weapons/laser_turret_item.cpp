@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/line_renderer.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/combat/targeting/turret_utility.h"
 #include "game/core/layers.h"
 #include "game/core/sound/audio_controller.h"

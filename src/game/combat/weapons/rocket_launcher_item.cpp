@@ -1,6 +1,6 @@
 #include "game/combat/weapons/rocket_launcher_item.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "engine/time/tween.h"
 #include "game/combat/projectiles/shootable_bullets.h"
 #include "game/combat/targeting/turret_utility.h"

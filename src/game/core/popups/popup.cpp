@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/time/tween.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/sound/sounds.h"
 
 namespace cinder {

@@ -1,6 +1,6 @@
 #include "game/equipment/popups/ad_slot_unlock_popup.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/ads_service.h"
 #include "game/adverts/pay_with_advert.h"

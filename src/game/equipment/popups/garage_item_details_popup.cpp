@@ -1,6 +1,6 @@
 #include "game/equipment/popups/garage_item_details_popup.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/equipment/popups/item_stats_display.h"

@@ -1,6 +1,6 @@
 #include "game/equipment/popups/item_details_popup.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/cards/card_library.h"
 #include "game/cards/views/card_ui.h"
@@ -97,7 +97,9 @@ void ItemDetailsPopup::OnCloseButtonPressed() {
 Routine ItemDetailsPopup::TryShowTutorialTapUpgradeButton() {
   co_await NextFrame();
   TutorialManager& tutorial = *TutorialManager::Instance;
-  if (!tutorial.IsStageComplete(TrainingStage::TapItemToUpgrade) || tutorial.IsStageComplete(TrainingStage::TapUpgradeButton)) co_return;
+  if (!tutorial.IsStageComplete(TrainingStage::TapItemToUpgrade) ||
+      tutorial.IsStageComplete(TrainingStage::TapUpgradeButton))
+    co_return;
   if (!upgradeButton->IsInteractable()) {
     tutorial.CompleteStage(TrainingStage::TapUpgradeButton);
     co_return;
@@ -106,16 +108,22 @@ Routine ItemDetailsPopup::TryShowTutorialTapUpgradeButton() {
   // The overlay's layer is otherwise beneath this popup's.
   UIController::Instance->SetOverrideSorting(true, 1001);
   const auto overlay = tutorial.ShowStage(TrainingStage::TapUpgradeButton,
-      {.highlightTargets = {upgradeButton->GetObject()}, .maskMode = MaskMode::HolePunch, .handMode = HandMode::Point, .handOffset = {100, 125}},
-      [] { UIController::Instance->SetOverrideSorting(false, 1000); });
+                                          {.highlightTargets = {upgradeButton->GetObject()},
+                                           .maskMode = MaskMode::HolePunch,
+                                           .handMode = HandMode::Point,
+                                           .handOffset = {100, 125}},
+                                          [] { UIController::Instance->SetOverrideSorting(false, 1000); });
   upgradeButton->OnClick.Subscribe(overlay, [overlay] { overlay->CloseExternally(); });
 }
 
 void ItemDetailsPopup::TryShowPostUpgradeHint() {
   TutorialManager& tutorial = *TutorialManager::Instance;
-  if (!tutorial.IsStageComplete(TrainingStage::TapUpgradeButton) || tutorial.IsStageComplete(TrainingStage::PostUpgradeHint)) return;
+  if (!tutorial.IsStageComplete(TrainingStage::TapUpgradeButton) ||
+      tutorial.IsStageComplete(TrainingStage::PostUpgradeHint))
+    return;
   // The lobby hears of this stage's end, and then points at its own tab.
-  tutorial.ShowStage(TrainingStage::PostUpgradeHint, {.maskMode = MaskMode::Full, .popupPosition = PopupPosition::Center, .autoCloseAfter = 3});
+  tutorial.ShowStage(TrainingStage::PostUpgradeHint,
+                     {.maskMode = MaskMode::Full, .popupPosition = PopupPosition::Center, .autoCloseAfter = 3});
 }
 
 }  // namespace cinder

@@ -8,7 +8,7 @@
 #include "game/garage/belt/item_belt_controller.h"
 #include "game/garage/drag/item_merging_system.h"
 #include "game/garage/grid/inventory_visual_manager.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 namespace cinder {
 

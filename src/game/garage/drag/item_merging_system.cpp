@@ -4,7 +4,7 @@
 #include "game/core/sound/sounds.h"
 #include "game/garage/drag/drag_and_drop_controller.h"
 #include "game/items/item_config_group.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 namespace cinder {
 namespace {

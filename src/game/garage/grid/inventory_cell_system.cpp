@@ -1,6 +1,6 @@
 #include "game/garage/grid/inventory_cell_system.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/garage/drag/drag_item.h"
 
 namespace cinder {

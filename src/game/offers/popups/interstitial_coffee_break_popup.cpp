@@ -1,7 +1,7 @@
 #include "game/offers/popups/interstitial_coffee_break_popup.h"
 
 #include "engine/time/timer.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/ads_service.h"
 #include "game/core/sound/sounds.h"
@@ -20,7 +20,9 @@ void InterstitialCoffeeBreakPopup::Describe(Fields& fields) {
 void InterstitialCoffeeBreakPopup::OnEnable() {
   constexpr Seconds Warning = 1;
   // Uncovered after its advert, the popup only waits for the claim.
-  if (!_advertStarted) After(WhileEnabled(), Warning, [this] { ShowAdvert(); }, Clock::Unscaled);
+  if (!_advertStarted)
+    After(
+        WhileEnabled(), Warning, [this] { ShowAdvert(); }, Clock::Unscaled);
 }
 
 void InterstitialCoffeeBreakPopup::Initialize(int reward, std::function<void()> onRewardClaim) {

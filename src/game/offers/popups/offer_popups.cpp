@@ -1,7 +1,7 @@
 #include "game/offers/popups/offer_popups.h"
 
 #include "engine/time/timer.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/ads_service.h"
 #include "game/core/sound/sounds.h"

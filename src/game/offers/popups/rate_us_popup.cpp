@@ -1,7 +1,7 @@
 #include "game/offers/popups/rate_us_popup.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 namespace cinder {
 

@@ -1,6 +1,6 @@
 #include "game/raid/popups/pause_popup.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/sound/sounds.h"
 #include "game/raid/raid_manager.h"
 

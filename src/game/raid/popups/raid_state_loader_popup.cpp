@@ -1,6 +1,6 @@
 #include "game/raid/popups/raid_state_loader_popup.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/raid/raid_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
@@ -39,15 +39,21 @@ void RewardPanelPopup::Activate() {
       .Append(TweenScale(*animationRect, Vec2{1}, 0.1F).SetEase(Ease::InOutSine))
       .AppendInterval(0.1F)
       .Append(TweenLocalY(*animationRect, headingHeight, 0.8F).SetEase(Ease::OutBack))
-      .OnComplete([this] { After(this, 0.25F, [this] { ShowBody(); }, Clock::Unscaled); });
-  AudioControllerSoundExtensions::PlayCustom(isWin ? SoundEffectType::WinSound : SoundEffectType::LoseSound, AudioController::playerVolume);
+      .OnComplete([this] {
+        After(
+            this, 0.25F, [this] { ShowBody(); }, Clock::Unscaled);
+      });
+  AudioControllerSoundExtensions::PlayCustom(isWin ? SoundEffectType::WinSound : SoundEffectType::LoseSound,
+                                             AudioController::playerVolume);
 }
 
 void RewardPanelPopup::ShowBody() {
   rootRect->SetLocalScale(0);
   rootRect->SetActive(true);
   canvasGroup->SetInteractable(false);  // a button that is still moving would slip from under the finger
-  TweenScale(*rootRect, Vec2{1}, 0.2F).SetEase(Ease::OutBack).OnComplete([this] { canvasGroup->SetInteractable(true); });
+  TweenScale(*rootRect, Vec2{1}, 0.2F).SetEase(Ease::OutBack).OnComplete([this] {
+    canvasGroup->SetInteractable(true);
+  });
 }
 
 void RewardPanelPopup::Handle(int multiplier) {
@@ -58,8 +64,9 @@ void RewardPanelPopup::Handle(int multiplier) {
 }
 
 void RewardPanelPopup::HandleDoubleRewardWithAd() {
-  PayWithAdvert(this, "raid_double_reward", {claimButton, doubleButton}, [this] { Handle(2); },
-                [] { GameLogger::Log("[RewardPanelPopup] Double reward ad not completed, action canceled."); });
+  PayWithAdvert(
+      this, "raid_double_reward", {claimButton, doubleButton}, [this] { Handle(2); },
+      [] { GameLogger::Log("[RewardPanelPopup] Double reward ad not completed, action canceled."); });
 }
 
 }  // namespace cinder

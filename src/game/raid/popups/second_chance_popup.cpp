@@ -2,8 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/time/tween.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"

@@ -1,6 +1,6 @@
 #include "game/shop/chests/chest_info_popup.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/wallet/currency_sprites_data.h"
@@ -45,7 +45,8 @@ void ChestInfoPopup::Show(int level) {
 void ChestInfoPopup::Fill(Object& container, ShopChest chest) const {
   container.DestroyChildren();
   for (const ChestRewardEntry& entry : tables->Contents(chest, _currentLevel)) {
-    const Sprite* icon = entry.isCurrency ? _spriteData->GetSprite(entry.currencyType) : _spriteData->GetFragmentSprite(entry.rarity);
+    const Sprite* icon =
+        entry.isCurrency ? _spriteData->GetSprite(entry.currencyType) : _spriteData->GetFragmentSprite(entry.rarity);
     Instantiate<FragmentItemUI>(*fragmentItemPrefab, &container).SetData(icon, entry.amount);
   }
 }

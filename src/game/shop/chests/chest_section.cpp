@@ -1,7 +1,7 @@
 #include "game/shop/chests/chest_section.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/core/timers/time_format.h"
 #include "game/core/timers/timer_service.h"
@@ -42,7 +42,8 @@ void ChestSection::Setup(Offer offer) {
 }
 
 void ChestSection::RefreshState() {
-  const int tickets = _offer.freeTicketCurrency ? CurrenciesController::Instance->GetAmount(*_offer.freeTicketCurrency) : 0;
+  const int tickets =
+      _offer.freeTicketCurrency ? CurrenciesController::Instance->GetAmount(*_offer.freeTicketCurrency) : 0;
   const bool holdsTicket = tickets > 0;
   const bool waiting = !holdsTicket && TimerService::Instance->HasTimer(_offer.timerId);
   freeButton->GetObject().SetActive(!waiting);

@@ -1,8 +1,8 @@
 #include "game/shop/chests/chest_section_manager.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"
@@ -78,7 +78,8 @@ void ChestSectionManager::OnDisable() {
 void ChestSectionManager::SaveData() { SaveController::Instance->SaveData(SaveKey, _record, Flush::Now); }
 
 void ChestSectionManager::LoadData() {
-  _record = SaveController::Instance->LoadData(SaveKey, ChestSectionSaveData{.lastDailyResetTicks = DailyReset::Today()});
+  _record =
+      SaveController::Instance->LoadData(SaveKey, ChestSectionSaveData{.lastDailyResetTicks = DailyReset::Today()});
   _record.level = std::clamp(_record.level, 1, chestLevelConfig->MaxLevel());
   _record.xp = std::clamp(_record.xp, 0, MostSavedXP);
 }

@@ -1,6 +1,6 @@
 #include "game/shop/chests/chest_tables.h"
 
-#include "game/chapters/chest_config.h"
+#include "game/chapters/chests/chest_config.h"
 
 namespace cinder {
 

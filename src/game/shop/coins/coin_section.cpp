@@ -1,7 +1,7 @@
 #include "game/shop/coins/coin_section.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/widgets/notification_badge.h"

@@ -1,7 +1,7 @@
 #include "game/shop/coins/coin_shop_manager.h"
 
 #include "engine/time/time.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/day_rollover.h"
@@ -94,8 +94,9 @@ void CoinShopManager::GiveFreeCoins() {
 
 void CoinShopManager::SpawnCoins(size_t index) {
   const CoinSection& section = *sections[index];
-  RewardFlySpawner::Instance->Spawn(section.GetIconSprite(), coinAmounts[index], section.GetIconWorldPos(), FlyTargetId::Currency,
-                                    [](int amount) { CurrenciesController::Instance->Add(CurrencyType::Coin, amount); });
+  RewardFlySpawner::Instance->Spawn(
+      section.GetIconSprite(), coinAmounts[index], section.GetIconWorldPos(), FlyTargetId::Currency,
+      [](int amount) { CurrenciesController::Instance->Add(CurrencyType::Coin, amount); });
 }
 
 void CoinShopManager::DoDailyReset() {

@@ -1,7 +1,7 @@
 #include "game/shop/daily/daily_item_slot.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"

@@ -2,7 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/time/time.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/timers/time_format.h"

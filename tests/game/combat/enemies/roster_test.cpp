@@ -4,7 +4,7 @@
 #include "game/combat/enemies/enemy_test.h"
 #include "game/core/layers.h"
 #include "game/items/raid_context.h"
-#include "game/vitals/damage_text.h"
+#include "game/vitals/feedback/damage_text.h"
 
 namespace cinder {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/core/global_events.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/time/tween.h"
 #include "game/combat/enemies/enemy_sounds.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 namespace cinder {
 

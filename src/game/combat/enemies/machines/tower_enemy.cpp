@@ -4,7 +4,7 @@
 #include "engine/physics/body.h"
 #include "game/combat/enemies/enemy_animation_event_handler.h"
 #include "game/combat/enemies/enemy_sounds.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 namespace cinder {
 

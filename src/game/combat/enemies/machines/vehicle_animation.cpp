@@ -1,7 +1,7 @@
 #include "game/combat/enemies/machines/vehicle_animation.h"
 
 #include "engine/animation/animator.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/vitals/animation_data.h"
 
 namespace cinder {

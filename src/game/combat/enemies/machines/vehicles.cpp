@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/combat/enemies/enemy_animation_event_handler.h"
 #include "game/combat/enemies/enemy_sounds.h"
 

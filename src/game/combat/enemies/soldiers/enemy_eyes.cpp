@@ -1,7 +1,7 @@
 #include "game/combat/enemies/soldiers/enemy_eyes.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 
 namespace cinder {
 

@@ -4,7 +4,7 @@
 #include "game/combat/enemies/enemy_sounds.h"
 #include "game/combat/enemies/soldiers/enemy_animation_controller.h"
 #include "game/combat/enemies/soldiers/enemy_death_physics.h"
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 namespace cinder {
 

@@ -1,6 +1,6 @@
 #include "game/combat/projectiles/strategies/animation_strategies.h"
 
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "game/combat/projectiles/bullet.h"
 #include "game/vitals/animation_data.h"

@@ -1,6 +1,6 @@
-#include "game/combat/weapons/gun_turret_shell_ejector.h"
+#include "game/combat/weapons/parts/gun_turret_shell_ejector.h"
 
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 #include "game/core/game_logger.h"
 
 namespace cinder {

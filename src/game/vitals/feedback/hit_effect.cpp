@@ -1,7 +1,7 @@
-#include "game/vitals/hit_effect.h"
+#include "game/vitals/feedback/hit_effect.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 
 namespace cinder {
 

@@ -1,4 +1,4 @@
-#include "game/vitals/damage_text_pool_manager.h"
+#include "game/vitals/feedback/damage_text_pool_manager.h"
 
 #include "engine/content/fields.h"
 

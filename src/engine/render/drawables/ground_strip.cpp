@@ -1,4 +1,4 @@
-#include "engine/render/ground_strip.h"
+#include "engine/render/drawables/ground_strip.h"
 
 #include "engine/content/fields.h"
 

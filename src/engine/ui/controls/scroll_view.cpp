@@ -1,4 +1,4 @@
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 
 #include "engine/content/fields.h"
 #include "engine/time/time.h"

@@ -1,7 +1,7 @@
-#include "game/chapters/chest_manager.h"
+#include "game/chapters/chests/chest_manager.h"
 
 #include "game/chapters/chapter_manager.h"
-#include "game/chapters/chest_ui.h"
+#include "game/chapters/chests/chest_ui.h"
 #include "game/core/game_logger.h"
 #include "game/core/global_events.h"
 #include "game/core/popups/ui_factory.h"
@@ -150,9 +150,8 @@ void ChestManager::ShowChestRewardsPopup(int slot, int chest, const Rewards& rew
     if (self) self->OnClaimAll(slot, number, chest);
   };
   UIFactory::Instance->CreatePopup<ChestRewardPopup>(
-      PopupsName::ChestReward, CanvasParentName::DEFAULT, [&](ChestRewardPopup& popup) {
-        popup.Initialize(rewards, onClaim);
-      });
+      PopupsName::ChestReward, CanvasParentName::DEFAULT,
+      [&](ChestRewardPopup& popup) { popup.Initialize(rewards, onClaim); });
 }
 
 void ChestManager::OnClaimAll(int slot, int chapterNumber, int chest) {

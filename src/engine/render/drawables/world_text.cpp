@@ -1,4 +1,4 @@
-#include "engine/render/world_text.h"
+#include "engine/render/drawables/world_text.h"
 
 #include "engine/content/fields.h"
 #include "engine/render/sprite.h"

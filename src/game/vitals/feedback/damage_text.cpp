@@ -1,7 +1,7 @@
-#include "game/vitals/damage_text.h"
+#include "game/vitals/feedback/damage_text.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/world_text.h"
+#include "engine/render/drawables/world_text.h"
 
 namespace cinder {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/single_instance.h"
-#include "game/vitals/damage_text.h"
+#include "game/vitals/feedback/damage_text.h"
 
 namespace cinder {
 

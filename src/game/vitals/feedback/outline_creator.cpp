@@ -1,7 +1,7 @@
-#include "game/vitals/outline_creator.h"
+#include "game/vitals/feedback/outline_creator.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/core/game_logger.h"
 
 namespace cinder {

@@ -1,4 +1,4 @@
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/slider.h"
 
 #include "engine/content/fields.h"
 #include "engine/ui/canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/render/line_renderer.h"
+#include "engine/render/drawables/line_renderer.h"
 
 #include "engine/content/fields.h"
 

@@ -1,7 +1,7 @@
-#include "game/chapters/chest_ui.h"
+#include "game/chapters/chests/chest_ui.h"
 
 #include "engine/content/fields.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/sound/sounds.h"
@@ -42,8 +42,8 @@ void ChestUI::Refresh(bool opened, bool available) {
 
 void ChestUI::PlayAttentionAnimation() {
   _attentionSeq = TweenLocalY(chestImage->GetObject(), BobHeight, BobRise)
-                   .SetEase(Ease::InOutSine)
-                   .SetLoops(Tween::Forever, LoopMode::Yoyo);
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(Tween::Forever, LoopMode::Yoyo);
 }
 
 void ChestUI::StopAttentionAnimation() {

@@ -1,4 +1,4 @@
-#include "engine/ui/input_field.h"
+#include "engine/ui/controls/input_field.h"
 
 #include "engine/content/fields.h"
 #include "engine/ui/system/ui_system.h"

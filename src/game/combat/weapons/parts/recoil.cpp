@@ -1,4 +1,4 @@
-#include "game/combat/weapons/recoil.h"
+#include "game/combat/weapons/parts/recoil.h"
 
 #include "engine/time/tween.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/particle_system.h"
+#include "engine/render/drawables/particle_system.h"
 
 #include "engine/content/fields.h"
 #include "engine/time/time.h"
@@ -224,8 +224,8 @@ void ParticleSystem::Spawn(Vec2 localPosition, Vec2 localVelocity) {
 
 void ParticleSystem::FinishIfDone() {
   bool playing = false;
-  ForEachSystemFrom(GetObject(),
-                    [&](const ParticleSystem& system) { playing |= system.IsActiveAndEnabled() && system.IsPlaying(); });
+  ForEachSystemFrom(
+      GetObject(), [&](const ParticleSystem& system) { playing |= system.IsActiveAndEnabled() && system.IsPlaying(); });
   if (playing) return;
   _awaitingEnd = false;
   if (_settings.whenDone == WhenDone::Deactivate) GetObject().SetActive(false);

@@ -6,7 +6,7 @@
 
 #include "engine/base/signal.h"
 #include "engine/scene/single_instance.h"
-#include "game/chapters/chest_config.h"
+#include "game/chapters/chests/chest_config.h"
 #include "game/core/save/save_controller.h"
 
 namespace cinder {

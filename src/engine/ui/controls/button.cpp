@@ -1,4 +1,4 @@
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 #include "engine/content/fields.h"
 #include "engine/time/time.h"
@@ -6,9 +6,9 @@
 namespace cinder {
 namespace {
 
-constexpr float Shrink = 0.06F;  // of its size, when pressed
+constexpr float Shrink = 0.06F;   // of its size, when pressed
 constexpr float MostShrink = 16;  // canvas units, so that a wide one does not lurch
-constexpr float Drop = 3;        // canvas units
+constexpr float Drop = 3;         // canvas units
 constexpr Seconds SpringTime = 0.22F;
 
 }  // namespace

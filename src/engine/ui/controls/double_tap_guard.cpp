@@ -1,6 +1,6 @@
-#include "engine/ui/double_tap_guard.h"
+#include "engine/ui/controls/double_tap_guard.h"
 
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/system/ui_system.h"
 
 namespace cinder {

@@ -1,4 +1,4 @@
-#include "game/vitals/effect_pool_manager.h"
+#include "game/vitals/feedback/effect_pool_manager.h"
 
 #include "game/core/game_logger.h"
 

@@ -25,7 +25,7 @@ class SpriteRenderer : public Drawable {
 
   const Sprite* sprite = nullptr;  // none draws nothing
   DrawMode drawMode = DrawMode::Simple;
-  Vec2 size{-1};       // units; a negative side, as by default, is the sprite's own. The pivot keeps its fraction.
+  Vec2 size{-1};  // units; a negative side, as by default, is the sprite's own. The pivot keeps its fraction.
 };
 
 /// Covers whatever the camera sees: a sky, or the night's shade. Has `sortingOrder`, `color` and `material` too.
