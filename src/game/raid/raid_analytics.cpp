@@ -9,7 +9,7 @@ namespace cinder {
 namespace {
 
 void Send(const std::string& event, const Value& parameters) {
-  KestruneAnalytics::AnalyticsManager::CustomEvent(event, parameters, /*flush=*/true);
+  KestruneAnalytics::AnalyticsManager::CustomEvent(event, parameters, /*bSendEventsBuffer=*/true);
 }
 
 Value CurrentLevel() {
@@ -33,6 +33,8 @@ void RaidAnalytics::LevelFinished(bool won) const {
   Send("level_finish", parameters);
 }
 
-void RaidAnalytics::ChapterCompleted(int chapterIndex) { Send("chapter_complete", Value::Map({{"chapter", chapterIndex + 1}})); }
+void RaidAnalytics::ChapterCompleted(int chapterIndex) {
+  Send("chapter_complete", Value::Map({{"chapter", chapterIndex + 1}}));
+}
 
 }  // namespace cinder

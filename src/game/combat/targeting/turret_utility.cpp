@@ -65,9 +65,9 @@ ITargetable* FindNearestTarget(Vec2 origin, float range, SearchShape shape) {
 ITargetable* FindRandomTarget(Vec2 origin, float range, SearchShape shape) {
   ColliderBuffer buffer{};
   const std::span<Collider*> found = Search(origin, range, shape, buffer);
-  const auto dead =
-      std::ranges::remove_if(found, [](const Collider* collider) { return LivingTargetOf(*collider) == nullptr; });
-  const std::span<Collider*> living = found.first(found.size() - dead.size());
+  const auto firstDead = std::remove_if(found.begin(), found.end(),
+                                        [](const Collider* collider) { return LivingTargetOf(*collider) == nullptr; });
+  const std::span<Collider*> living(found.begin(), firstDead);
   return living.empty() ? nullptr : LivingTargetOf(*Random::Game().Pick(living));
 }
 
