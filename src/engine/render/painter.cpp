@@ -40,6 +40,7 @@ int GlyphSizeFor(float pixelsPerEm) {
 platform::Pixel VertexColor(Color color, float opacity, const Material* material) {
   if (material != nullptr && material->IsGrey()) color.r = color.g = color.b = Luminance(color.r, color.g, color.b);
   const float alpha = Clamp01(color.a * opacity);
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for every channel
   const auto channel = [&](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5F); };
   const bool additive = material != nullptr && material->IsAdditive();
   return {channel(color.r), channel(color.g), channel(color.b), channel(additive ? 0 : 1)};
