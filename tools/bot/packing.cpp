@@ -16,7 +16,8 @@ class Packer {
   Packer(std::span<const Look::Item> items, CellSet room) : _order(items.size()), _chosen(items.size()) {
     for (const Look::Item& item : items) {
       std::vector<Spot>& spots = _spots.emplace_back(SpotsFor(item.shape, room));
-      std::ranges::stable_partition(spots, [lying = CellsOf(item)](const Spot& spot) { return spot.cells == lying; });
+      std::stable_partition(spots.begin(), spots.end(),
+                            [lying = CellsOf(item)](const Spot& spot) { return spot.cells == lying; });
     }
     std::iota(_order.begin(), _order.end(), 0);
     std::ranges::stable_sort(_order, std::greater(),

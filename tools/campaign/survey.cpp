@@ -34,6 +34,7 @@ double WinRate(const std::vector<RaidResult>& raids) {
 template <class List, class Measure>
 int Median(const List& list, Measure measure) {
   std::vector<int> values;
+  values.reserve(list.size());
   for (const auto& element : list) values.push_back(std::invoke(measure, element));
   std::ranges::sort(values);
   return values[values.size() / 2];

@@ -152,7 +152,7 @@ void Read(const Reader& /*reader*/, const Value& value, T*& out) {
 template <class T>
 void Read(const Reader& reader, const Value& value, std::optional<T>& out) {
   out.reset();
-  if (!value.IsNull()) Read(reader, value, out.emplace());
+  if (!value.IsNull()) Read(reader, value, out.emplace(T{}));
 }
 
 template <class T>

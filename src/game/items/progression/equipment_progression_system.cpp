@@ -34,6 +34,7 @@ void EquipmentProgressionSystem::Describe(Fields& fields) {
 }
 
 void EquipmentProgressionSystem::Validate() {
+  _itemConfigGroup->Initialize();
   for (const ItemProgress* item : _allItems) {
     if (item == nullptr) throw ContentError("the list of items has a gap");
     if (_itemConfigGroup->GetTypeData(item->Type()) == nullptr) {

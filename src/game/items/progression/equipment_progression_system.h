@@ -83,7 +83,7 @@ class EquipmentProgressionSystem : public Asset, public ISaveable {
   void EquipDefaultLoadout();
   void UnlockAdSlot(int adIndex, bool permanent);
 
-  const ItemConfigGroup* _itemConfigGroup = nullptr;
+  ItemConfigGroup* _itemConfigGroup = nullptr;
   Items _allItems;
   std::vector<ItemType> _excludedItemTypes;  // never on the equipment screen, always in a raid
   std::vector<ItemType> _defaultEquippedItems;
