@@ -15,7 +15,9 @@ void PausePopup::Describe(Fields& fields) {
 void PausePopup::Show(Settings& settings) {
   VolumePopup::Show(settings);
   CloseOn(*resumeButton);
-  exitButton->SetInteractable(TutorialManager::Instance->IsStageComplete(TrainingStage::Chapter2Unlock));
+  // Only the first chapter must be played out, whatever a damaged save says of the lessons.
+  exitButton->SetInteractable(TutorialManager::Instance->IsStageComplete(TrainingStage::Chapter2Unlock) ||
+                              RaidContext::Get().chapterNumber > 1);
   exitButton->OnClick.Subscribe(this, &PausePopup::Exit);
 }
 
