@@ -117,6 +117,9 @@ TEST_F(Train, AnItemsNewHealthBonusReplacesItsOldOne) {
 
 TEST_F(Train, OneGainCanPassSeveralLevelsButNoneCountsAfterAVictory) {
   PlayerExperienceController& experience = train->ExperienceController();
+  // The rule is tested on round numbers, whatever the campaign is tuned to.
+  Fields::ReadAll(Reader{}, Value::Map({{"baseXPForNextLevel", 100}, {"xpLevelMultiplier", 1.25}}), experience);
+  experience.ResetExperience();
   std::vector<float> thresholds;
   GlobalEvents::OnPlayerLevelUp.Subscribe(test, [&](int) { thresholds.push_back(experience.XPForNextLevel()); });
   experience.AddExperience(250);
