@@ -34,7 +34,8 @@ TEST_F(Allocation, NoneInAFrameInWhichNothingIsCreated) {
   Drive();  // wheels, smoke and camera
   SpawnDummy({30, 1});
   const Pacer& pacer =
-      Make(R"({"layer": "PlayerBullet", "position": [29, 1], "CircleCollider": {"isTrigger": true, "radius": 0.1}})").Add<Pacer>();
+      Make(R"({"layer": "PlayerBullet", "position": [29, 1], "CircleCollider": {"isTrigger": true, "radius": 0.1}})")
+          .Add<Pacer>();
   TweenLocalX(Object::Create("Swing"), 1, 0.5F).SetLoops(Tween::Forever, LoopMode::Yoyo);
   After(&pacer, 60, [] {});
   player->Wait(4);  // for the lists to reach their size
@@ -49,17 +50,35 @@ void Fire(Bullet& bullet) {
   const Vec2 goal{60, 10};
   bullet.GetObject().SetPosition({20, 10});
   bullet.Initialize({1, 0}, 8, 1, BulletOwner::Enemy, false);
-  if (auto* ball = dynamic_cast<BouncingBullet*>(&bullet)) ball->InitializeBouncingBullet(9, 2, 1, 1, BulletOwner::Player, false);
-  if (auto* grenade = dynamic_cast<GrenadeBullet*>(&bullet)) grenade->InitializeGrenade(goal, 2, 1, BulletOwner::Enemy, 8);
+  if (auto* ball = dynamic_cast<BouncingBullet*>(&bullet))
+    ball->InitializeBouncingBullet(9, 2, 1, 1, BulletOwner::Player, false);
+  if (auto* grenade = dynamic_cast<GrenadeBullet*>(&bullet))
+    grenade->InitializeGrenade(goal, 2, 1, BulletOwner::Enemy, 8);
   if (auto* rocket = dynamic_cast<RocketBullet*>(&bullet)) rocket->InitializeEnemyRocketBullet(goal, 1, 8);
 }
 
 TEST_F(Allocation, NoneByAProjectileFromItsPoolToMidFlight) {
   SetStage();
-  for (const std::string_view pool :
-       {"GunTurretBullet", "InfantryBullet", "FlamethrowerFlameBullet", "CannonBullet", "ArrowBullet", "PitcherBounceBullet", "RocketBullet",
-        "EnemyBullet0", "EnemyBullet1", "EnemyRocketBullet_0", "EnemyRocketBullet_1", "EnemyRocketBullet_2", "EnemyFlamethrowerBullet_0",
-        "EnemyGrenadeBullet_0", "EnemyTankBullet_0", "EnemyTankBullet_1", "EnemyBossBullet_0", "EnemyBossBullet_1", "Enemy_BossBullet_2", "Enemy_BossBullet_3"}) {
+  for (const std::string_view pool : {"GunTurretBullet",
+                                      "InfantryBullet",
+                                      "FlamethrowerFlameBullet",
+                                      "CannonBullet",
+                                      "ArrowBullet",
+                                      "PitcherBounceBullet",
+                                      "RocketBullet",
+                                      "EnemyBullet0",
+                                      "EnemyBullet1",
+                                      "EnemyRocketBullet_0",
+                                      "EnemyRocketBullet_1",
+                                      "EnemyRocketBullet_2",
+                                      "EnemyFlamethrowerBullet_0",
+                                      "EnemyGrenadeBullet_0",
+                                      "EnemyTankBullet_0",
+                                      "EnemyTankBullet_1",
+                                      "EnemyBossBullet_0",
+                                      "EnemyBossBullet_1",
+                                      "Enemy_BossBullet_2",
+                                      "Enemy_BossBullet_3"}) {
     SCOPED_TRACE(pool);
     Bullet* bullet = nullptr;
     const auto fly = [&] {

@@ -28,17 +28,24 @@ constexpr Seconds WarmUp = 20;  // for the pools to grow to what the fight needs
 
 /// Every weapon and support item, by row and column. They cover all 35 cells.
 constexpr auto FullGrid = std::to_array<std::pair<ItemType, Cell>>({
-    {GrenadeLauncher, {0, 0}}, {Pitcher, {0, 2}},    {Infantry, {0, 4}}, {MachineGun, {1, 3}}, {BoltLacer, {2, 0}},
-    {Cannon, {2, 2}},          {Oil, {2, 4}},        {MachineGun, {3, 0}}, {Flamethrower, {3, 2}}, {ReactoPulse, {4, 0}},
-    {Laser, {4, 1}},           {Cannon, {4, 3}},     {MachineGun, {5, 1}}, {Toolbox, {5, 2}}, {Flamethrower, {5, 3}},
-    {MachineGun, {6, 0}},      {NitroMed, {6, 1}},   {MachineGun, {6, 2}}, {Laser, {6, 3}},
+    {GrenadeLauncher, {0, 0}}, {Pitcher, {0, 2}},  {Infantry, {0, 4}},   {MachineGun, {1, 3}},   {BoltLacer, {2, 0}},
+    {Cannon, {2, 2}},          {Oil, {2, 4}},      {MachineGun, {3, 0}}, {Flamethrower, {3, 2}}, {ReactoPulse, {4, 0}},
+    {Laser, {4, 1}},           {Cannon, {4, 3}},   {MachineGun, {5, 1}}, {Toolbox, {5, 2}},      {Flamethrower, {5, 3}},
+    {MachineGun, {6, 0}},      {NitroMed, {6, 1}}, {MachineGun, {6, 2}}, {Laser, {6, 3}},
 });
 
 /// The crowd repeats these, each with its height above the ground.
 constexpr auto Platoon = std::to_array<std::pair<std::string_view, float>>({
-    {"soldiers/rifleman", 0}, {"soldiers/rifleman", 0}, {"soldiers/machine_gunner", 0}, {"soldiers/grenadier", 0},
-    {"soldiers/rocketeer", 0}, {"soldiers/flamer", 0}, {"soldiers/cannon_crew", 0}, {"soldiers/paratrooper", 9},
-    {"machines/helicopter", 8}, {"machines/tank", 0},
+    {"soldiers/rifleman", 0},
+    {"soldiers/rifleman", 0},
+    {"soldiers/machine_gunner", 0},
+    {"soldiers/grenadier", 0},
+    {"soldiers/rocketeer", 0},
+    {"soldiers/flamer", 0},
+    {"soldiers/cannon_crew", 0},
+    {"soldiers/paratrooper", 9},
+    {"machines/helicopter", 8},
+    {"machines/tank", 0},
 });
 
 /// Carries its object along with the train, which therefore never runs the crowd over.
@@ -68,7 +75,8 @@ void FillGrid() {
   }
   for (const auto& [type, anchor] : FullGrid) place(type, MergeLevel, anchor);
   inventory.LoadSaveData(records);
-  Require(std::ranges::none_of(grid.Cells(), [](const auto& cell) { return cell->IsLocked() || cell->IsAvailable(); }), "fill the grid");
+  Require(std::ranges::none_of(grid.Cells(), [](const auto& cell) { return cell->IsLocked() || cell->IsAvailable(); }),
+          "fill the grid");
 }
 
 /// The template of a flat, endless level with that many enemies between the train's nose and the edge of the view.

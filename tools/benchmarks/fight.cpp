@@ -40,7 +40,13 @@ void FightLogic(benchmark::State& state) {
   state.counters["enemies"] = Arena::ActiveEnemies();
   state.counters["shots"] = Driver::Spread::Of(std::move(shots)).median;
 }
-BENCHMARK(FightLogic)->ArgName("load")->Arg(1)->Arg(4)->Iterations(1800)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FightLogic)
+    ->ArgName("load")
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(1800)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Whole frames, logic and drawing, at 720 x 1280.
 void FightDrawn(benchmark::State& state) {
@@ -48,12 +54,20 @@ void FightDrawn(benchmark::State& state) {
   const auto driver = OpenArena(folder, 1, /*night=*/state.range(0) != 0);
   driver->TimeFrames(60);  // a sprite is read from disk when it is first drawn
   Driver::Timing timing;
-  while (state.KeepRunningBatch(state.max_iterations)) timing = driver->TimeFrames(static_cast<int>(state.max_iterations));
+  while (state.KeepRunningBatch(state.max_iterations))
+    timing = driver->TimeFrames(static_cast<int>(state.max_iterations));
   state.counters["drawMedianMs"] = timing.drawMs.median;
   state.counters["drawP99Ms"] = timing.drawMs.p99;
   state.counters["drawCalls"] = timing.drawCalls;
 }
-BENCHMARK(FightDrawn)->ArgName("night")->Arg(0)->Arg(1)->Iterations(300)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FightDrawn)
+    ->ArgName("night")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(300)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cinder

@@ -26,10 +26,13 @@ void FillScene(int updating, int tweens, int triggers) {
   Random random(1);
   for (int i = 0; i < updating; ++i) Object::Create("drifter").Add<Drifter>();
   for (int i = 0; i < tweens; ++i) TweenLocalX(Object::Create("swing"), 1, 1).SetLoops(Tween::Forever, LoopMode::Yoyo);
-  const Template& bullet = Content::Get().LoadTemplate(ParseJson(R"({"layer": "PlayerBullet", "CircleCollider": {"isTrigger": true}})"));
-  const Template& target = Content::Get().LoadTemplate(ParseJson(R"({"layer": "Enemy", "BoxCollider": {"isTrigger": true}})"));
+  const Template& bullet =
+      Content::Get().LoadTemplate(ParseJson(R"({"layer": "PlayerBullet", "CircleCollider": {"isTrigger": true}})"));
+  const Template& target =
+      Content::Get().LoadTemplate(ParseJson(R"({"layer": "Enemy", "BoxCollider": {"isTrigger": true}})"));
   for (int i = 0; i < triggers; ++i) {
-    Instantiate(i % 2 == 0 ? bullet : target, nullptr, random.InsideUnitCircle() * 15.F).Add<Drifter>().phase = random.Range(0.F, 4.F);
+    Instantiate(i % 2 == 0 ? bullet : target, nullptr, random.InsideUnitCircle() * 15.F).Add<Drifter>().phase =
+        random.Range(0.F, 4.F);
   }
 }
 

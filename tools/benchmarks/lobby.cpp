@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "playtest/prepared_save.h"
 #include "playtest/driver.h"
+#include "playtest/prepared_save.h"
 #include "support/temp_folder.h"
 
 namespace cinder {

@@ -21,7 +21,10 @@ Driver::Spread Driver::Spread::Of(std::vector<double> samples) {
 }
 
 Driver::Driver(const Options& options)
-    : _framesPerSecond(options.framesPerSecond), _afterFrame(options.afterFrame), _now(options.now), _errorsBefore(Log::ErrorCount()) {
+    : _framesPerSecond(options.framesPerSecond),
+      _afterFrame(options.afterFrame),
+      _now(options.now),
+      _errorsBefore(Log::ErrorCount()) {
   Engine::Options engineOptions = options;
   engineOptions.host.captureScreen = [this](const std::string& path) { return Shot(path); };
   _engine = std::make_unique<Engine>(engineOptions, RegisterGameTypes);

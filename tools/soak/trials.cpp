@@ -12,7 +12,8 @@
 namespace cinder {
 namespace {
 
-constexpr std::string_view Riches = R"({"coin": 90000, "premium": 9000, "adTicket": 3, "energy": 9000, "megaChestTicket": 20})";
+constexpr std::string_view Riches =
+    R"({"coin": 90000, "premium": 9000, "adTicket": 3, "energy": 9000, "megaChestTicket": 20})";
 constexpr std::string_view StartRaid = "MenuButtonHandler.startRaidButton";
 
 /// Keeps the log quiet, and remembers its first error.

@@ -44,9 +44,11 @@ void SystemInitializer::InitializeSave() {
 
 void SystemInitializer::InitializeModules() { _initialiser->Initialize(); }
 
-void SystemInitializer::InitializeAds() { AdsService::Initialize(Vornhale::Initializer::SimulateAds);
-_interstitialManager->Initialize();
-_offerManager->Initialize();}
+void SystemInitializer::InitializeAds() {
+  AdsService::Initialize(Vornhale::Initializer::SimulateAds);
+  _interstitialManager->Initialize();
+  _offerManager->Initialize();
+}
 
 void SystemInitializer::InitializeUI() {
   _uiController->Initialize();

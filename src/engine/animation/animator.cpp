@@ -15,9 +15,7 @@ void Animator::Describe(Fields& fields) {
   fields("randomStart", randomStart);
 }
 
-Object* Animator::FindPiece(std::string_view name) const {
-  return name == "." ? &GetObject() : GetObject().Find(name);
-}
+Object* Animator::FindPiece(std::string_view name) const { return name == "." ? &GetObject() : GetObject().Find(name); }
 
 void Animator::Validate() {
   for (const auto& binding : controller->Bindings()) {

@@ -223,7 +223,9 @@ void TextBlock::Fit(Vec2 boxSize) const {
   _fittedTo = boxSize;
   const float smallest = _style.minFontSize > 0 ? _style.minFontSize : _style.fontSize;
   // A side of no length sets no limit.
-  const auto fits = [&](int axis) { return boxSize[axis] <= 0 || _extent[axis] <= boxSize[axis] / _fontSize + Tolerance; };
+  const auto fits = [&](int axis) {
+    return boxSize[axis] <= 0 || _extent[axis] <= boxSize[axis] / _fontSize + Tolerance;
+  };
   _fontSize = _style.fontSize;
   while (true) {
     _extent = BreakLines(boxSize.x / _fontSize, _lines);

@@ -115,7 +115,8 @@ void GridLayout::Describe(Fields& fields) {
 }
 
 void GridLayout::Validate() {
-  if (cellSize.x <= 0 || cellSize.y <= 0 || cellSize.x + spacing.x <= 0) throw ContentError("a grid's cells need a size");
+  if (cellSize.x <= 0 || cellSize.y <= 0 || cellSize.x + spacing.x <= 0)
+    throw ContentError("a grid's cells need a size");
 }
 
 Vec2 GridLayout::Measure(const std::vector<Object*>& children, Vec2 room) {
@@ -126,7 +127,8 @@ Vec2 GridLayout::Measure(const std::vector<Object*>& children, Vec2 room) {
 
   const auto count = static_cast<int>(children.size());
   const int rows = (count + _columns - 1) / _columns;
-  return {Span(alignRows ? std::min(count, _columns) : _columns, cellSize.x, spacing.x), Span(rows, cellSize.y, spacing.y)};
+  return {Span(alignRows ? std::min(count, _columns) : _columns, cellSize.x, spacing.x),
+          Span(rows, cellSize.y, spacing.y)};
 }
 
 void GridLayout::Place(const std::vector<Object*>& children, const Rect& block) {

@@ -6,7 +6,9 @@
 
 namespace cinder {
 
-bool CardInventory::HasCard(std::string_view id) const { return std::ranges::find(ownedCardIDs, id) != ownedCardIDs.end(); }
+bool CardInventory::HasCard(std::string_view id) const {
+  return std::ranges::find(ownedCardIDs, id) != ownedCardIDs.end();
+}
 
 void CardInventory::AddCard(std::string_view id) {
   if (HasCard(id)) return;

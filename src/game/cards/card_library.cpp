@@ -10,7 +10,8 @@ namespace {
 
 void RequireCategory(const CardList& cards, CardCategory category) {
   for (const CardConfig* card : cards) {
-    if (card == nullptr || card->Category() != category) throw ContentError(fmt::format("a card in the {} list is not one", category));
+    if (card == nullptr || card->Category() != category)
+      throw ContentError(fmt::format("a card in the {} list is not one", category));
   }
 }
 
@@ -30,7 +31,8 @@ void CardLibrary::Validate() {
   RequireCategory(globalCards, CardCategory::Global);
   RequireCategory(itemSpecificCards, CardCategory::ItemSpecific);
   for (const CardConfig* card : allCards) {
-    if (std::ranges::count(allCards, card->Id(), &CardConfig::Id) > 1) throw ContentError("two cards have the id " + card->Id());
+    if (std::ranges::count(allCards, card->Id(), &CardConfig::Id) > 1)
+      throw ContentError("two cards have the id " + card->Id());
   }
 }
 

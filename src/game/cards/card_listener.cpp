@@ -9,7 +9,8 @@ void AppliedCards::Apply(const CardConfig& card, StatMap& stats) {
   for (const StatModifierData& data : card.StatModifiers()) {
     const auto stat = stats.find(data.StatType);
     if (stat == stats.end()) continue;
-    AddModifier(card, stat->second, {StatHelper::CalculateEffectiveModifierValue(data.Value, data.ModType), data.ModType});
+    AddModifier(card, stat->second,
+                {StatHelper::CalculateEffectiveModifierValue(data.Value, data.ModType), data.ModType});
   }
 }
 

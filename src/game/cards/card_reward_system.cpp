@@ -70,7 +70,8 @@ void CardRewardSystem::OnPlayerLevelUp(int newLevel) {
   } else {
     GameLogger::Log("[CardReward] Стандартный режим: выдаём {} случайных карт", offer.size());
   }
-  UIFactory::Instance->CreatePopup<CardRewardPopup>(PopupsName::CardReward, CanvasParentName::DEFAULT,
+  UIFactory::Instance->CreatePopup<CardRewardPopup>(
+      PopupsName::CardReward, CanvasParentName::DEFAULT,
       [&](CardRewardPopup& popup) { popup.Initialize(offer, *this, lesson != nullptr); });
 }
 

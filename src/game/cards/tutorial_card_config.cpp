@@ -14,7 +14,8 @@ void TutorialCardConfig::Describe(Fields& fields) { fields("entries", entries); 
 
 const TutorialCardEntry* TutorialCardConfig::GetEntryFor(int playerLevel) const {
   for (const TutorialCardEntry& entry : entries) {
-    if (entry.playerLevel == playerLevel && !TutorialManager::Instance->IsStageComplete(entry.prerequisite)) return &entry;
+    if (entry.playerLevel == playerLevel && !TutorialManager::Instance->IsStageComplete(entry.prerequisite))
+      return &entry;
   }
   return nullptr;
 }

@@ -10,7 +10,9 @@ void Announce(const Signal<>& event, std::string_view line) {
 
 }  // namespace
 
-void GlobalEvents::RaiseReturnToGarage() { Announce(OnReturnToGarage, "ГлобальныеСобытия: событие возврата в гараж вызвано."); }
+void GlobalEvents::RaiseReturnToGarage() {
+  Announce(OnReturnToGarage, "ГлобальныеСобытия: событие возврата в гараж вызвано.");
+}
 
 void GlobalEvents::RaiseGarageExit() { Announce(OnGarageExit, "ГлобальныеСобытия: вышли из гаража."); }
 
@@ -25,7 +27,9 @@ void GlobalEvents::RaisePlayerLevelUp(int newLevel) {
 
 void GlobalEvents::RaisePlayerDeath() { Announce(OnPlayerDeath, "GlobalEvents: событие смерти игрока вызвано."); }
 
-void GlobalEvents::RaisePlayerResurrect() { Announce(OnPlayerResurrect, "GlobalEvents: событие воскрешения игрока вызвано."); }
+void GlobalEvents::RaisePlayerResurrect() {
+  Announce(OnPlayerResurrect, "GlobalEvents: событие воскрешения игрока вызвано.");
+}
 
 void GlobalEvents::RaiseEquipMenuOpened() { Announce(OnEquipMenuOpened, "ГлобальныеСобытия: меню Equip открыто."); }
 
@@ -44,9 +48,13 @@ void GlobalEvents::RaiseFragmentsChanged(ItemProgress& item, std::string_view it
   OnFragmentsChanged.Raise(item);
 }
 
-void GlobalEvents::RaiseItemUpgraded() { Announce(OnItemUpgraded, "ГлобальныеСобытия: предмет успешно апгрейжен. Обновляем UI."); }
+void GlobalEvents::RaiseItemUpgraded() {
+  Announce(OnItemUpgraded, "ГлобальныеСобытия: предмет успешно апгрейжен. Обновляем UI.");
+}
 
-void GlobalEvents::RaiseLevelVictory() { Announce(OnLevelVictory, "ГлобальныеСобытия: событие победы на уровне вызвано."); }
+void GlobalEvents::RaiseLevelVictory() {
+  Announce(OnLevelVictory, "ГлобальныеСобытия: событие победы на уровне вызвано.");
+}
 
 void GlobalEvents::RaiseSuccessChapterFinished(int chapter) {
   GameLogger::Log("ГлобальныеСобытия: событие успешного завершения главы вызвано.");

@@ -67,7 +67,9 @@ void FullNoAdsOfferService::ResetTimerOnFirstPopup() {
   StartWindow();
 }
 
-void FullNoAdsOfferService::SaveState() const { SaveController::Instance->SaveData(KEY_FULL_NO_ADS_STATE, _state, Flush::Now); }
+void FullNoAdsOfferService::SaveState() const {
+  SaveController::Instance->SaveData(KEY_FULL_NO_ADS_STATE, _state, Flush::Now);
+}
 
 void FullNoAdsOfferService::StartWindow() {
   _state.expireAtTicks = Time::UtcNow() + Window();

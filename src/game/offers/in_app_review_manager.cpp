@@ -6,7 +6,8 @@ namespace cinder {
 
 void InAppReviewManager::RequestReview() {
   if (std::exchange(_isRequesting, true)) return;
-  IStoreReview::Instance->RequestReviewFlow(this, [this](ReviewError error, ReviewInfo info) { HandleAnswer(error, info); });
+  IStoreReview::Instance->RequestReviewFlow(this,
+                                            [this](ReviewError error, ReviewInfo info) { HandleAnswer(error, info); });
 }
 
 void InAppReviewManager::HandleAnswer(ReviewError error, ReviewInfo info) {

@@ -32,8 +32,9 @@ void InterstitialManager::TryShow(std::function<void()> onFinished) {
     popup.Initialize(coffeeBreakReward, [this] { HandleClaimed(); });
     popup.OnClose.Subscribe(this, [finish](Popup&) { finish(); });
   };
-  const bool opened = IsBreakDue() && UIFactory::Instance->CreatePopup<InterstitialCoffeeBreakPopup>(
-                                          PopupsName::InterstitialCoffeeBreak, CanvasParentName::DEFAULT, setUp) != nullptr;
+  const bool opened =
+      IsBreakDue() && UIFactory::Instance->CreatePopup<InterstitialCoffeeBreakPopup>(
+                          PopupsName::InterstitialCoffeeBreak, CanvasParentName::DEFAULT, setUp) != nullptr;
   if (!opened) finish();
 }
 

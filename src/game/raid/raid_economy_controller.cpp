@@ -40,14 +40,16 @@ void RaidEconomyController::Initialize() {
 int RaidEconomyController::GetCurrentRaidCoins() { return Wallet().GetAmount(CurrencyType::RaidCoin); }
 
 bool RaidEconomyController::TrySpendForRefresh() const {
-  return Wallet().HasAmount(CurrencyType::RaidCoin, refreshCost) && Wallet().Subtract(CurrencyType::RaidCoin, refreshCost);
+  return Wallet().HasAmount(CurrencyType::RaidCoin, refreshCost) &&
+         Wallet().Subtract(CurrencyType::RaidCoin, refreshCost);
 }
 
 void RaidEconomyController::AwardMissionReward() {
   float coins = std::min(_stats.at(StatType::MissionReward).Value(), MaxMissionReward);
   if (!TutorialManager::Instance->IsStageComplete(TrainingStage::Chapter2Unlock)) coins += FirstChapterBonus;
   Wallet().Add(CurrencyType::RaidCoin, RoundToInt(coins));
-  GameLogger::Log("RaidEconomyController: Начислено {} монет за волну (ограничено максимумом {}).", coins, MaxMissionReward);
+  GameLogger::Log("RaidEconomyController: Начислено {} монет за волну (ограничено максимумом {}).", coins,
+                  MaxMissionReward);
 }
 
 void RaidEconomyController::GiveStartingCoins() const { Wallet().SetAmount(CurrencyType::RaidCoin, startingCoins); }
@@ -55,7 +57,8 @@ void RaidEconomyController::GiveStartingCoins() const { Wallet().SetAmount(Curre
 void RaidEconomyController::ResetRaidCoins() { Wallet().SetAmount(CurrencyType::RaidCoin, 0, /*save=*/false); }
 
 bool RaidEconomyController::CanAcceptCard(const CardConfig& card) const {
-  return card.Category() == CardCategory::Global && (card.Modifies(StatType::MissionReward) || InstantCoinsOf(card) > 0);
+  return card.Category() == CardCategory::Global &&
+         (card.Modifies(StatType::MissionReward) || InstantCoinsOf(card) > 0);
 }
 
 void RaidEconomyController::ApplyCard(const CardConfig& card) {

@@ -67,8 +67,9 @@ void RaidManager::LoadRaidState() {
   GameLogger::Log("RaidStateManager: Сохранённое состояние рейда загружено.");
   // Before this stage the game begins in the raid anyway, and resumes it unasked.
   if (TutorialManager::Instance->IsStageComplete(TrainingStage::MasterOrganization)) {
-    UIFactory::Instance->CreatePopup<RaidStateLoaderPopup>(PopupsName::RaidStateLoader, CanvasParentName::DEFAULT,
-                                                           [](RaidStateLoaderPopup& question) { question.Initialize(); });
+    UIFactory::Instance->CreatePopup<RaidStateLoaderPopup>(
+        PopupsName::RaidStateLoader, CanvasParentName::DEFAULT,
+        [](RaidStateLoaderPopup& question) { question.Initialize(); });
   }
 }
 
@@ -93,7 +94,8 @@ void RaidManager::ApplyRaidState() {
   _inventory->LoadSaveData(record.inventorySaveDataList);
   CardManager::Instance->LoadCards(record.ownedCardIDs);
   _trainPlayer->Health().SetHealth(record.playerHealth);
-  _trainPlayer->ExperienceController().LoadExperience(record.playerLevel, record.playerCurrentXP, record.xpForNextLevel);
+  _trainPlayer->ExperienceController().LoadExperience(record.playerLevel, record.playerCurrentXP,
+                                                      record.xpForNextLevel);
   _levelLoader->SetCurrentLevelIndex(record.currentLevelIndex);
   if (record.raidPhase == RaidPhase::Garage && !record.beltSaveDataList.empty()) {
     _inventory->BeltDataLoaded = true;

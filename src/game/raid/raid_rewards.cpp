@@ -12,7 +12,9 @@ namespace {
 constexpr int FirstCoins = 100;
 constexpr int FirstFragments = 5;
 
-int Scaled(int amount, float multiplier) { return static_cast<int>(std::ceil(multiplier * static_cast<float>(amount))); }
+int Scaled(int amount, float multiplier) {
+  return static_cast<int>(std::ceil(multiplier * static_cast<float>(amount)));
+}
 
 bool Rolls(int percent) { return Random::Game().Range(0, 100) < percent; }
 
@@ -62,7 +64,8 @@ Rewards RaidRewardCalculator::GenerateRewards(bool isWin) const {
   const bool isFirst = !TutorialManager::Instance->IsStageComplete(TrainingStage::FirstRewardGiven);
 
   const int coins = Scaled(isWin ? settings->coinsWin : settings->coinsLose, settings->coinMultiplier);
-  Rewards rewards{std::make_shared<CurrencyReward>(CurrencyType::Coin, isFirst ? std::max(coins, FirstCoins) : coins, *equipment)};
+  Rewards rewards{
+      std::make_shared<CurrencyReward>(CurrencyType::Coin, isFirst ? std::max(coins, FirstCoins) : coins, *equipment)};
   const auto addPile = [&](CardRarity rarity, const IntRange& ifWon, const IntRange& ifLost) {
     const int count = Scaled((isWin ? ifWon : ifLost).Random(), settings->fragmentMultiplier);
     rewards.push_back(std::make_shared<FragmentReward>(rarity, count, *equipment));
@@ -71,8 +74,10 @@ Rewards RaidRewardCalculator::GenerateRewards(bool isWin) const {
   for (int piles = settings->greenItemsQuantity.Random(); piles > 0; --piles) {
     addPile(CardRarity::Green, settings->greenFragWin, settings->greenFragLose);
   }
-  for (int tries = (isWin ? settings->blueItemsQuantityWin : settings->blueItemsQuantityLose).Random(); tries > 0; --tries) {
-    if (Rolls(isWin ? settings->blueChanceWin : settings->blueChanceLose)) addPile(CardRarity::Blue, settings->blueFragWin, settings->blueFragLose);
+  for (int tries = (isWin ? settings->blueItemsQuantityWin : settings->blueItemsQuantityLose).Random(); tries > 0;
+       --tries) {
+    if (Rolls(isWin ? settings->blueChanceWin : settings->blueChanceLose))
+      addPile(CardRarity::Blue, settings->blueFragWin, settings->blueFragLose);
   }
   if (Rolls(isWin ? settings->purpleChanceWin : settings->purpleChanceLose)) {
     addPile(CardRarity::Purple, settings->purpleFragWin, settings->purpleFragLose);

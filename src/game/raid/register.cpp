@@ -15,6 +15,10 @@
 
 namespace cinder {
 
-void RegisterRaid(TypeRegistry& types) { types.Add<RaidManager, RaidUIHandler, TransitionManager, RaidEconomyController, RaidRewardConfig, RaidRewardCalculator, MissionStartPopup, StageClearPopup, PausePopup, RaidStateLoaderPopup, InsufficientRaidCoinPopup, SecondChancePopup, RewardPanelPopup>(); }
+void RegisterRaid(TypeRegistry& types) {
+  types.Add<RaidManager, RaidUIHandler, TransitionManager, RaidEconomyController, RaidRewardConfig,
+            RaidRewardCalculator, MissionStartPopup, StageClearPopup, PausePopup, RaidStateLoaderPopup,
+            InsufficientRaidCoinPopup, SecondChancePopup, RewardPanelPopup>();
+}
 
 }  // namespace cinder

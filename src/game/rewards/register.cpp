@@ -7,6 +7,8 @@
 
 namespace cinder {
 
-void RegisterRewards(TypeRegistry& types) { types.Add<FragmentItemUI, UIFlyTargets, RewardParticle, RewardFlySpawner, ChestRewardPopup>(); }
+void RegisterRewards(TypeRegistry& types) {
+  types.Add<FragmentItemUI, UIFlyTargets, RewardParticle, RewardFlySpawner, ChestRewardPopup>();
+}
 
 }  // namespace cinder

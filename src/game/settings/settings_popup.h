@@ -8,7 +8,6 @@ namespace cinder {
 
 class RateUs;
 
-
 /// The lobby's settings: the volumes, the version, the privacy policy and a way to rate the game.
 class SettingsPopup : public VolumePopup {
  public:

@@ -15,7 +15,8 @@ bool OpenPack(const Rewards& rewards, EquipmentProgressionSystem& equipment) {
   const auto fill = [&](ChestRewardPopup& popup) {
     popup.InitializePaidFor(RewardSplitter::SplitSmallFragments(rewards, equipment));
   };
-  return UIFactory::Instance->CreatePopup<ChestRewardPopup>(PopupsName::ChestReward, CanvasParentName::DEFAULT, fill) != nullptr;
+  return UIFactory::Instance->CreatePopup<ChestRewardPopup>(PopupsName::ChestReward, CanvasParentName::DEFAULT, fill) !=
+         nullptr;
 }
 
 }  // namespace cinder

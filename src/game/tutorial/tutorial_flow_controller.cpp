@@ -16,7 +16,8 @@ void TutorialFlowController::StartTutorial() {
 }
 
 const TutorialStep* TutorialFlowController::CurrentStep() const {
-  return _currentIndex >= 0 && _currentIndex < std::ssize(_steps) ? &_steps[static_cast<size_t>(_currentIndex)] : nullptr;
+  return _currentIndex >= 0 && _currentIndex < std::ssize(_steps) ? &_steps[static_cast<size_t>(_currentIndex)]
+                                                                  : nullptr;
 }
 
 void TutorialFlowController::ShowCurrentStep() {

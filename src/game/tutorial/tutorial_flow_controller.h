@@ -20,7 +20,8 @@ struct TutorialStep {
   std::function<void()> OnStepStart{};  // optional
   /// Optional. Ties the event that ends the step to a handler of the flow; `step` lasts as long as the step does:
   ///
-  ///     [&](TutorialFlowController& flow, Life step) { attack.OnClick.Subscribe(step, [&flow] { flow.OnAttackButton(); }); }
+  ///     [&](TutorialFlowController& flow, Life step) { attack.OnClick.Subscribe(step, [&flow] { flow.OnAttackButton();
+  ///     }); }
   std::function<void(TutorialFlowController& flow, Life step)> Subscribe{};
 };
 

@@ -80,7 +80,9 @@ Ref<TutorialPopupController> TutorialManager::ShowStage(TrainingStage stage, con
 
 void TutorialManager::SaveData() { SaveController::Instance->SaveData(SaveKey, static_cast<int>(_progressMask)); }
 
-void TutorialManager::LoadData() { _progressMask = static_cast<uint32_t>(SaveController::Instance->LoadData(SaveKey, 0)); }
+void TutorialManager::LoadData() {
+  _progressMask = static_cast<uint32_t>(SaveController::Instance->LoadData(SaveKey, 0));
+}
 
 std::string_view TutorialManager::GetTrainingDescription(TrainingStage stage) {
   const auto* description = std::ranges::find(Descriptions, stage, &Description::stage);
@@ -89,7 +91,8 @@ std::string_view TutorialManager::GetTrainingDescription(TrainingStage stage) {
 
 void TutorialManager::Analytics_Tutorial(TrainingStage stage) {
   KestruneAnalytics::AnalyticsManager::CustomEvent(
-      "tutorial_completed", Value::Map({{"step_name", NameOf(stage)}, {"description", std::string(GetTrainingDescription(stage))}}), true);
+      "tutorial_completed",
+      Value::Map({{"step_name", NameOf(stage)}, {"description", std::string(GetTrainingDescription(stage))}}), true);
 }
 
 }  // namespace cinder

@@ -42,7 +42,8 @@ TEST_F(Layouts, TheDesignSizeFitsEveryScreenAndTheSafeAreaAvoidsTheNotch) {
 }
 
 TEST_F(Layouts, ARowPlacesItsActiveChildrenWhateverTheirPivotsAndFollowsChanges) {
-  Show(R"({"name": "Row", "size": [0, 100], "HorizontalLayout": {"spacing": 10, "padding": [20, 0, 40, 0], "align": "Top", "fitWidth": true},
+  Show(
+      R"({"name": "Row", "size": [0, 100], "HorizontalLayout": {"spacing": 10, "padding": [20, 0, 40, 0], "align": "Top", "fitWidth": true},
     "children": [{"name": "A", "size": [100, 50], "anchor": "bottom-left"}, {"name": "B", "size": [30, 80]},
                  {"name": "Backdrop", "anchor": "fill", "IgnoreLayout": {}}]})");
   EXPECT_THAT(RectOf("Backdrop"), ElementsAre(-100, -50, 200, 100));
@@ -55,7 +56,8 @@ TEST_F(Layouts, ARowPlacesItsActiveChildrenWhateverTheirPivotsAndFollowsChanges)
 }
 
 TEST_F(Layouts, NestedLayoutsSettleInOneFrame) {
-  Object& column = Show(R"({"name": "Column", "size": 300, "VerticalLayout": {"stretch": true, "fitHeight": true}, "children": [
+  Object& column =
+      Show(R"({"name": "Column", "size": 300, "VerticalLayout": {"stretch": true, "fitHeight": true}, "children": [
     {"name": "Text", "Label": {"text": "Short", "wrap": true, "fitHeight": true}},
     {"name": "Grid", "GridLayout": {"cellSize": 100, "fitHeight": true, "alignRows": true},
      "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}]}]})");
@@ -70,7 +72,8 @@ TEST_F(Layouts, NestedLayoutsSettleInOneFrame) {
 }
 
 TEST_F(Layouts, ADisabledGridLeavesItsTilesWhereTheyAre) {
-  Object& grid = Show(R"({"name": "Grid", "size": 220, "GridLayout": {"cellSize": 100, "spacing": 20, "align": "TopLeft"},
+  Object& grid =
+      Show(R"({"name": "Grid", "size": 220, "GridLayout": {"cellSize": 100, "spacing": 20, "align": "TopLeft"},
     "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]})");
   grid.Get<GridLayout>()->SetEnabled(false);
   canvas->Find("A")->SetActive(false);

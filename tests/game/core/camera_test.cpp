@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+
 #include "game/core/camera/camera_controller.h"
 #include "support/driven_test.h"
 
@@ -28,7 +29,8 @@ class GameCamera : public EngineTest {
   CameraController& controller = *Make(R"({"children": [
     {"name": "Garage", "position": [-100, 0]},
     {"Camera": {}, "CameraController": {"_mainCamera": ".", "garageTransform": "Garage"}}
-  ]})").GetInChildren<CameraController>();
+  ]})")
+                                      .GetInChildren<CameraController>();
   Object& train = Object::Create("Train");
 };
 

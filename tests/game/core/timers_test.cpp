@@ -1,7 +1,7 @@
 
 #include "game/core/core_test.h"
-#include "support/time_zone.h"
 #include "game/core/timers/time_format.h"
+#include "support/time_zone.h"
 
 namespace cinder {
 namespace {

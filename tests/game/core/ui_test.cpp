@@ -27,11 +27,15 @@ class Popups : public EngineTest {
     Content::Get().Types().Add<Probe>();
     Make(R"({"Canvas": {}, "UIFactory": {"canvasParents": {"DEFAULT": "."}, "_uiPrefabs": {"_objects": {
       "Win": {"Probe": {}}, "Lose": {"Probe": {}}, "Message": "core/widgets/toast"
-    }}}})").Get<UIFactory>()->Initialize();
+    }}}})")
+        .Get<UIFactory>()
+        ->Initialize();
   }
 
   static UIFactory& Factory() { return *UIFactory::Instance; }
-  static Probe* Open(PopupsName name, CanvasParentName layer = DEFAULT) { return Factory().CreatePopup<Probe>(name, layer); }
+  static Probe* Open(PopupsName name, CanvasParentName layer = DEFAULT) {
+    return Factory().CreatePopup<Probe>(name, layer);
+  }
 };
 
 TEST_F(Popups, TheDefaultLayerShowsOnlyItsNewestAndRefusesATwin) {
@@ -134,7 +138,8 @@ TEST_F(Screens, SwitchingLeavesTheCurrentStateFirstEvenForItself) {
   machine.AddState(GameStateId::BattleState, std::make_unique<Traced>(trace, 'b'));
   machine.AddState(GameStateId::RaidState, std::make_unique<Traced>(trace, 'r'));
   EXPECT_FALSE(machine.IsInState(GameStateId::BattleState));
-  for (const auto id : {GameStateId::RaidState, GameStateId::BattleState, GameStateId::BattleState}) machine.SwitchState(id);
+  for (const auto id : {GameStateId::RaidState, GameStateId::BattleState, GameStateId::BattleState})
+    machine.SwitchState(id);
   EXPECT_EQ(trace, "+r-r+b-b+b");
 }
 

@@ -14,8 +14,10 @@ TEST_F(ItemStats, AreToldInThePlayersWords) {
     ItemType type = ItemType::Toolbox;
   };
   const std::vector<Case> cases = {
-      {R"("_baseCooldown": 0.49, "_baseRange": 7, "_attackMechanic": "Chain")", "Type Chain, Speed Fast, ATK 20+2, Range Close"},
-      {R"("_baseCooldown": 0.5, "_baseRange": 7.1, "_baseValue": 8.75)", "Type Self, Speed Medium, ATK 8+2, Range Medium"},
+      {R"("_baseCooldown": 0.49, "_baseRange": 7, "_attackMechanic": "Chain")",
+       "Type Chain, Speed Fast, ATK 20+2, Range Close"},
+      {R"("_baseCooldown": 0.5, "_baseRange": 7.1, "_baseValue": 8.75)",
+       "Type Self, Speed Medium, ATK 8+2, Range Medium"},
       {R"("_baseCooldown": 1.51, "_baseRange": 9.5)", "Type Self, Speed Slow, ATK 20+2, Range Long"},
       {R"("_category": "Defensive")", "Type Self, Money 20", ItemType::MoneyBag},
       {R"("_category": "Defensive", "_regenGrowthPerLevel": 1.9)", "Type Self, HP 20+2, Regen 4+1"},
@@ -26,7 +28,9 @@ TEST_F(ItemStats, AreToldInThePlayersWords) {
   };
   int serial = 0;
   for (const Case& c : cases) {
-    Define(fmt::format(R"({{"item_{}": {{"type": "ItemData", "_mergeLevel": 1, "_itemShape": "items/shapes/one", {}}}}})", ++serial, c.fields));
+    Define(
+        fmt::format(R"({{"item_{}": {{"type": "ItemData", "_mergeLevel": 1, "_itemShape": "items/shapes/one", {}}}}})",
+                    ++serial, c.fields));
     std::string told;
     for (const StatLine& line : StatLinesOf(c.type, Content::Load<ItemData>(fmt::format("test/item_{}", serial)), 1)) {
       told += fmt::format("{}{} {}{}", told.empty() ? "" : ", ", line.label, line.value, line.gain);

@@ -31,7 +31,8 @@ class Offers : public OffersTest {
   }
   /// Coins, diamonds, advert tickets and mega-chest tickets.
   std::vector<int> Riches() const {
-    return {Balance(CurrencyType::Coin), Balance(CurrencyType::Premium), Balance(CurrencyType::ADTicket), Balance(CurrencyType::MegaChestTicket)};
+    return {Balance(CurrencyType::Coin), Balance(CurrencyType::Premium), Balance(CurrencyType::ADTicket),
+            Balance(CurrencyType::MegaChestTicket)};
   }
 };
 

@@ -19,7 +19,8 @@ TEST_F(RaidPay, ALevelPaysItsStatUpToTheCapAndMoreInTheFirstChapter) {
   RaidEconomyController& economy = RaidManager::Instance->RaidEconomies();
   Stat& stat = *economy.FindStat(StatType::MissionReward);
   stat.SetBaseValue(10);
-  for (const Case& level : {Case{0, true, 15}, Case{30, true, 35}, Case{30, false, 30}, Case{2.5F, false, 12}, Case{3.5F, false, 14}}) {
+  for (const Case& level :
+       {Case{0, true, 15}, Case{30, true, 35}, Case{30, false, 30}, Case{2.5F, false, 12}, Case{3.5F, false, 14}}) {
     if (!level.firstChapter) TutorialManager::Instance->CompleteStage(TrainingStage::Chapter2Unlock);
     stat.ClearModifiers();
     stat.AddModifier({level.bonus, StatModType::Flat});
@@ -31,10 +32,11 @@ TEST_F(RaidPay, ALevelPaysItsStatUpToTheCapAndMoreInTheFirstChapter) {
 
 TEST_F(RaidPay, RewardsAreScaledUpwardAndTheFirstOnesAreToppedUp) {
   Start();
-  const auto& calculator = *Make(R"({"RaidRewardCalculator": {"equipment": "items/equipment/progression", "rewardConfig": {"chapters": [
+  const auto& calculator =
+      *Make(R"({"RaidRewardCalculator": {"equipment": "items/equipment/progression", "rewardConfig": {"chapters": [
       {"coinMultiplier": 0.5, "fragmentMultiplier": 1.2, "greenItemsQuantity": 2, "greenFragWin": 3, "greenFragLose": 1,
        "blueChanceWin": 0, "blueChanceLose": 0, "purpleChanceWin": 100, "purpleChanceLose": 0}]}}})")
-                                .Get<RaidRewardCalculator>();
+           .Get<RaidRewardCalculator>();
   const auto amounts = [&calculator](bool won) {
     std::vector<int> all;
     for (const auto& reward : calculator.GenerateRewards(won)) all.push_back(reward->VisualAmount());

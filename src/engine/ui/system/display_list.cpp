@@ -49,7 +49,8 @@ void DisplayList::Rebuild(const std::vector<Canvas*>& canvases) {
   for (const Canvas* canvas : canvases) {
     if (canvas->IsOutermost()) Add(canvas->GetObject(), {.clip = {Vec2{0}, Screen::Size()}});
   }
-  std::ranges::sort(_entries, {}, [](const Entry& entry) { return std::tuple(entry.appearance.sortingOrder, entry.sequence); });
+  std::ranges::sort(_entries, {},
+                    [](const Entry& entry) { return std::tuple(entry.appearance.sortingOrder, entry.sequence); });
 }
 
 void DisplayList::Add(Object& object, Appearance appearance) {

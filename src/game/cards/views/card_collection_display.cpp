@@ -56,6 +56,8 @@ void CardIconDisplayWithDescription::OnPointerDown(const PointerEvent& /*event*/
   _cardCollectionDisplay->ShowCardDescription(Card()->Description());
 }
 
-void CardIconDisplayWithDescription::OnPointerUp(const PointerEvent& /*event*/) { _cardCollectionDisplay->HideCardDescription(); }
+void CardIconDisplayWithDescription::OnPointerUp(const PointerEvent& /*event*/) {
+  _cardCollectionDisplay->HideCardDescription();
+}
 
 }  // namespace cinder

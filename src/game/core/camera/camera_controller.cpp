@@ -17,16 +17,12 @@ float CameraScaling::ScaledSize(float baseSize, float aspect) const {
   const float targetAspect = referenceResolution.x / referenceResolution.y;
   const float keepingWidth = targetAspect / aspect * baseSize;
   switch (scalingMode) {
-    case WorkingMode::ConstantHeight:
-      return baseSize;
-    case WorkingMode::ConstantWidth:
-      return keepingWidth;
+    case WorkingMode::ConstantHeight: return baseSize;
+    case WorkingMode::ConstantWidth: return keepingWidth;
     case WorkingMode::MatchWidthOrHeight:
       return std::exp2(Lerp(std::log2(keepingWidth), std::log2(baseSize), Clamp01(matchWidthOrHeight)));
-    case WorkingMode::Expand:
-      return std::max(keepingWidth, baseSize);
-    case WorkingMode::Shrink:
-      return std::max(minShrinkOrthographicSize, std::min(keepingWidth, baseSize));
+    case WorkingMode::Expand: return std::max(keepingWidth, baseSize);
+    case WorkingMode::Shrink: return std::max(minShrinkOrthographicSize, std::min(keepingWidth, baseSize));
   }
   GameLogger::LogError("Unknown scalingMode: {}", scalingMode);
   return baseSize;

@@ -56,7 +56,6 @@ class CameraController : public Component, public SingleInstance<CameraControlle
   void SwitchToFollowOnGlobalMap(Object& target);
   void SwitchToFollowMode(Object& target, CameraMode mode, Vec2 offset);
 
-
  private:
   void SetStaticMode(Vec2 position);
   void FitSize();

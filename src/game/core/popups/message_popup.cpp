@@ -29,11 +29,13 @@ void MessagePopup::Animate() {
   constexpr Seconds GrowTime = 0.5F;
   constexpr Seconds StayTime = 2;
   const auto grow = [this](int axis, Seconds duration) {
-    return TweenProgress(_contentRoot, duration, [this, axis](float t) {
-      Vec2 scale = _contentRoot->LocalScale();
-      scale[axis] = Lerp(StartScale, 1, t);
-      _contentRoot->SetLocalScale(scale);
-    }).SetEase(Ease::OutBack);
+    return TweenProgress(_contentRoot, duration,
+                         [this, axis](float t) {
+                           Vec2 scale = _contentRoot->LocalScale();
+                           scale[axis] = Lerp(StartScale, 1, t);
+                           _contentRoot->SetLocalScale(scale);
+                         })
+        .SetEase(Ease::OutBack);
   };
 
   _sequence.Kill();

@@ -66,7 +66,8 @@ Popup* UIFactory::Open(PopupsName name, CanvasParentName layer, const Initialize
   return popup;
 }
 
-void UIFactory::OpenAfter(Life owner, Seconds delay, PopupsName name, CanvasParentName layer, Initializer<Popup> initializer) {
+void UIFactory::OpenAfter(Life owner, Seconds delay, PopupsName name, CanvasParentName layer,
+                          Initializer<Popup> initializer) {
   auto open = [this, name, layer, initializer = std::move(initializer)] { Open(name, layer, initializer, true); };
   if (delay > 0) {
     After(owner, delay, std::move(open));

@@ -20,13 +20,15 @@ void SaveController::Initialize() {
   }
 
   Every(this, AutoSaveIntervalSeconds, [this] {
-    if (SaveAllData()) GameLogger::Log("SaveController: автосохранение выполнено (каждые {} с).", AutoSaveIntervalSeconds);
+    if (SaveAllData())
+      GameLogger::Log("SaveController: автосохранение выполнено (каждые {} с).", AutoSaveIntervalSeconds);
   });
   Host::OnFocusLost.Subscribe(this, [this] { SaveAllData(); });
 }
 
 void SaveController::RegisterSaveable(Ref<ISaveable> saveable) {
-  if (std::ranges::find(_saveables, saveable.get(), &Ref<ISaveable>::get) == _saveables.end()) _saveables.push_back(saveable);
+  if (std::ranges::find(_saveables, saveable.get(), &Ref<ISaveable>::get) == _saveables.end())
+    _saveables.push_back(saveable);
 }
 
 void SaveController::UnregisterSaveable(Ref<ISaveable> saveable) { std::erase(_saveables, saveable.get()); }

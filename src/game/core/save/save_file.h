@@ -13,7 +13,8 @@ namespace cinder {
 /// Trouble is logged whether or not the game's log is on, since it costs the player progress.
 class SaveFile {
  public:
-  SaveFile(const std::string& folder, std::string_view name) : _folder(folder), _path(folder + "/" + std::string(name)) {}
+  SaveFile(const std::string& folder, std::string_view name)
+      : _folder(folder), _path(folder + "/" + std::string(name)) {}
 
   /// The records of the newest file that can be read, if any. A file that cannot is set aside under another name.
   std::optional<Value> Read();
@@ -28,7 +29,7 @@ class SaveFile {
   std::string _folder;
   std::string _path;
   std::vector<std::string> _unreadable;  // files still to be set aside; nothing is written until they are
-  std::string _lastGood;  // the text last read or written
+  std::string _lastGood;                 // the text last read or written
 };
 
 }  // namespace cinder

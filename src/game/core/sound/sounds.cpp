@@ -21,7 +21,8 @@ const AudioClip* FindClip(const AudioController& audio, SoundEffectType type) {
 void AudioControllerSoundExtensions::Play(SoundEffectType type, float volume, bool randomPitch, bool persistent) {
   AudioController* audio = Controller();
   if (audio == nullptr) return;
-  if (const AudioClip* clip = FindClip(*audio, type)) audio->PlaySoundRandomPitch(clip, volume, randomPitch, persistent);
+  if (const AudioClip* clip = FindClip(*audio, type))
+    audio->PlaySoundRandomPitch(clip, volume, randomPitch, persistent);
 }
 
 Ref<AudioCaseCustom> AudioControllerSoundExtensions::PlayCustom(SoundEffectType type, float volume, float pitch) {

@@ -73,7 +73,8 @@ void CurrenciesBarController::UpdateCountdown() {
   const bool counting = currentMode == CurrenciesBarMode::Battle && IsLowOnEnergy() && timers.HasTimer(RecoveryTimerId);
   recoveryCountdownText->GetObject().SetActive(counting);
   if (!counting) return;
-  recoveryCountdownText->SetText("Recovers in " + UtilityExtensions::CountdownFormat(timers.GetRemainingTime(RecoveryTimerId)));
+  recoveryCountdownText->SetText("Recovers in " +
+                                 UtilityExtensions::CountdownFormat(timers.GetRemainingTime(RecoveryTimerId)));
 }
 
 bool CurrenciesBarController::IsLowOnEnergy() const {
@@ -91,7 +92,8 @@ void CurrenciesBarController::ScheduleRecovery() {
 
 void CurrenciesBarController::CompleteRecovery() {
   const int64_t missing = int64_t{EnergyThreshold} - currenciesController->GetAmount(CurrencyType::Energy);
-  if (missing > 0) currenciesController->Add(CurrencyType::Energy, static_cast<int>(std::min<int64_t>(missing, RecoveryAmount)));
+  if (missing > 0)
+    currenciesController->Add(CurrencyType::Energy, static_cast<int>(std::min<int64_t>(missing, RecoveryAmount)));
   ScheduleRecovery();
 }
 

@@ -25,11 +25,15 @@ void VignetteController::Watch(Signal<int>& damaged, Signal<int>& healed) {
 
 void VignetteController::Flash(Color color, Seconds duration) {
   if (!IsActiveAndEnabled()) return;
-  const auto fade = [this, color](float t) { _vignetteImage->SetColor(color.WithAlpha(color.a * _fadeCurve.Evaluate(t))); };
+  const auto fade = [this, color](float t) {
+    _vignetteImage->SetColor(color.WithAlpha(color.a * _fadeCurve.Evaluate(t)));
+  };
   _fade.Kill();
   _vignetteImage->SetEnabled(true);
   _vignetteImage->SetColor(color);
-  _fade = TweenProgress(this, duration, fade).SetEase(Ease::Linear).OnComplete([this] { _vignetteImage->SetEnabled(false); });
+  _fade = TweenProgress(this, duration, fade).SetEase(Ease::Linear).OnComplete([this] {
+    _vignetteImage->SetEnabled(false);
+  });
 }
 
 }  // namespace cinder

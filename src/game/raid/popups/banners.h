@@ -15,7 +15,8 @@ class Banner : public Popup {
   void Activate() override;
 
  protected:
-  Banner(Seconds startDelay, Seconds defaultDisplayDuration) : _startDelay(startDelay), displayDuration(defaultDisplayDuration) {}
+  Banner(Seconds startDelay, Seconds defaultDisplayDuration)
+      : _startDelay(startDelay), displayDuration(defaultDisplayDuration) {}
 
  private:
   Seconds _startDelay;
