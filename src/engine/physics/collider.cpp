@@ -22,6 +22,11 @@ void Collider::OnDisable() {
   NoteChange();
 }
 
+void Collider::OnLayerChanged() {
+  if (IsActiveAndEnabled()) Physics::Get().NoteLayer(*this);
+  NoteChange();
+}
+
 void Collider::NoteChange() {
   _tracedAt.reset();
   _lastBounds.reset();

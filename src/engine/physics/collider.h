@@ -17,7 +17,7 @@ class Collider : public Component {
   void Describe(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnLayerChanged() override { NoteChange(); }
+  void OnLayerChanged() override;
 
   Layer GetLayer() const { return GetObject().GetLayer(); }
   bool IsTrigger() const { return isTrigger; }

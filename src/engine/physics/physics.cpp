@@ -31,6 +31,21 @@ Physics::~Physics() = default;
 
 Vec2 Physics::Gravity() { return Get()._settings.Gravity(); }
 
+void Physics::Add(Collider& collider) {
+  _colliders.push_back(&collider);
+  _layers.push_back(collider.GetLayer());
+}
+
+void Physics::Remove(const Collider& collider) {
+  const auto found = std::ranges::find(_colliders, &collider);
+  _layers.erase(_layers.begin() + (found - _colliders.begin()));
+  _colliders.erase(found);
+}
+
+void Physics::NoteLayer(const Collider& collider) {
+  _layers[static_cast<size_t>(std::ranges::find(_colliders, &collider) - _colliders.begin())] = collider.GetLayer();
+}
+
 void Physics::NoteSolidChange(Object& object) { _solids->NoteChange(object); }
 
 void Physics::Step(Seconds deltaTime) {
@@ -48,8 +63,10 @@ void Physics::Step(Seconds deltaTime) {
 std::optional<RayHit> Physics::RayCast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
   direction = Normalized(direction);
   std::optional<RayHit> first;
-  for (Collider* collider : Get()._colliders) {
-    if (!layers.Contains(collider->GetLayer()) || !collider->IsPresent()) continue;
+  const Physics& physics = Get();
+  for (size_t i = 0; i < physics._colliders.size(); ++i) {
+    Collider* collider = physics._colliders[i];
+    if (!layers.Contains(physics._layers[i]) || !collider->IsPresent()) continue;
     if (const auto crossing = collider->WorldOutline().RayCast(origin, direction, first ? first->distance : length)) {
       first = {collider, origin + direction * crossing->distance, crossing->normal, crossing->distance};
     }
@@ -63,9 +80,10 @@ std::optional<RayHit> Physics::LineCast(Vec2 from, Vec2 to, LayerMask layers) {
 
 std::span<Collider*> Physics::Overlap(const Outline& area, LayerMask layers, std::span<Collider*> buffer) {
   size_t count = 0;
-  for (Collider* collider : Get()._colliders) {
-    if (count == buffer.size()) break;
-    if (layers.Contains(collider->GetLayer()) && collider->IsPresent() && collider->WorldOutline().Overlaps(area)) {
+  const Physics& physics = Get();
+  for (size_t i = 0; i < physics._colliders.size() && count < buffer.size(); ++i) {
+    Collider* collider = physics._colliders[i];
+    if (layers.Contains(physics._layers[i]) && collider->IsPresent() && collider->WorldOutline().Overlaps(area)) {
       buffer[count++] = collider;
     }
   }

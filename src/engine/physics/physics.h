@@ -48,13 +48,15 @@ class Physics : public Current<Physics> {
   friend class Body;
   friend class Collider;
 
-  void Add(Collider& collider) { _colliders.push_back(&collider); }
-  void Remove(Collider& collider) { std::erase(_colliders, &collider); }
+  void Add(Collider& collider);
+  void Remove(const Collider& collider);
+  void NoteLayer(const Collider& collider);
   void NoteSolidChange(Object& object);
   static std::span<Collider*> Overlap(const Outline& area, LayerMask layers, std::span<Collider*> buffer);
 
   const PhysicsSettings& _settings;
   std::vector<Collider*> _colliders;
+  std::vector<Layer> _layers;  // theirs, so that a query passes over the others without touching them
   std::unique_ptr<Solids> _solids;
   std::unique_ptr<Triggers> _triggers;
   std::vector<Contact> _contacts;

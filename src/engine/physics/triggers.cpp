@@ -20,6 +20,7 @@ Triggers::Sweep Triggers::SweepOf(Collider& collider) {
           .meets = _settings.MetBy(collider.GetLayer()),
           .layer = collider.GetLayer(),
           .isTrigger = collider.IsTrigger(),
+          .isLine = collider.WorldOutline().GetKind() == Outline::Kind::Line,
           .changed = before != now,
           .serial = collider._serial,
           .travel = travel,
@@ -71,16 +72,20 @@ void Triggers::TestRightwards(Sweeps lefts, Sweeps rights, std::vector<Contact>&
 }
 
 void Triggers::Test(const Sweep& older, const Sweep& newer, std::vector<Contact>& contacts) {
-  if (&older.collider->GetObject() == &newer.collider->GetObject()) return;
   const uint64_t pair = uint64_t{older.serial} << 32 | newer.serial;
   const bool moved = older.changed || newer.changed;
+  const bool wereTouching = _wereTouching.Contains(pair);
+  // Two compact shapes part when their bounds do, which spares a flame in a crowd most of its tests.
+  if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Insert(pair);
+
   const Outline& olderOutline = older.collider->WorldOutline();
   const Outline& newerOutline = newer.collider->WorldOutline();
-  if (_wereTouching.Contains(pair)) {
-    if (!moved || newerOutline.Overlaps(olderOutline)) _touching.Insert(pair);
+  if (wereTouching) {
+    if (newerOutline.Overlaps(olderOutline)) _touching.Insert(pair);
     return;
   }
 
+  if (&older.collider->GetObject() == &newer.collider->GetObject()) return;
   const Vec2 travel = newer.travel - older.travel;
   const int strides = moved ? 1 + static_cast<int>(Length(travel) / Stride) : 0;
   for (int stride = 1; stride <= strides; ++stride) {

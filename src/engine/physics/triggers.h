@@ -25,6 +25,7 @@ class Triggers {
     LayerMask meets;
     Layer layer;
     bool isTrigger = false;
+    bool isLine = false;
     bool changed = false;
     uint32_t serial = 0;
     Vec2 travel{0};
