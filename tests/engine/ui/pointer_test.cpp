@@ -188,6 +188,15 @@ TEST_F(Pointer, TheWorldGetsWhatTheUiLeavesAndItsTopmostHandlerWins) {
   }
 }
 
+TEST_F(Pointer, ATouchBesideTheScreenReachesNothing) {
+  Make(R"({"Camera": {}})");
+  Make(R"({"BoxCollider": {"size": 400}})").Add<Card>(heard);
+  player->Tap({800, 640});
+  EXPECT_THAT(Take(), IsEmpty());
+  player->Tap({700, 640});
+  EXPECT_THAT(Take(), testing::Not(IsEmpty()));
+}
+
 TEST_F(Pointer, AListScrollsFromItsButtonsAndFromCardsThatLeaveItTheDrag) {
   ScrollView& list = ShowList();
   player->Press({360, 600});

@@ -88,6 +88,8 @@ void UiSystem::Draw(Painter& painter) {
 }
 
 Hit UiSystem::HitAt(Vec2 position, const Object* ignored) {
+  // No popup reaches beyond the screen, into the bars of a wide window, but the world does.
+  if (!Rect{Vec2{0}, Screen::Size()}.Contains(position)) return {};
   _displayList.Rebuild(_canvases);
   const Hit hit = HitOf(_displayList.Pick(position, ignored));
   return hit.object != nullptr ? hit : PickInWorld(position, ignored);
