@@ -1,5 +1,7 @@
 #include "game/offers/interstitial_manager.h"
 
+#include <memory>
+
 #include "game/adverts/ads_service.h"
 #include "game/core/popups/ui_factory.h"
 #include "game/offers/offer_manager.h"
@@ -25,11 +27,17 @@ void InterstitialManager::Initialize() {
 }
 
 void InterstitialManager::TryShow(std::function<void()> onFinished) {
-  const auto finish = [onFinished = std::move(onFinished)] {
-    if (onFinished) onFinished();
+  // However the break ends, and even if it is closed from outside, the caller goes on exactly once.
+  const auto pending = std::make_shared<std::function<void()>>(std::move(onFinished));
+  const auto finish = [pending] {
+    if (const std::function<void()> next = std::exchange(*pending, {})) next();
   };
   const auto setUp = [&](InterstitialCoffeeBreakPopup& popup) {
-    popup.Initialize(coffeeBreakReward, [this] { HandleClaimed(); });
+    popup.Initialize(coffeeBreakReward, [this, finish] {
+      HandleClaimed();
+      finish();
+    });
+    popup.OnAdFail.Subscribe(this, finish);
     popup.OnClose.Subscribe(this, [finish](Popup&) { finish(); });
   };
   const bool opened =

@@ -1,5 +1,6 @@
 #include "game/offers/popups/interstitial_coffee_break_popup.h"
 
+#include "engine/base/log.h"
 #include "engine/time/timer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
@@ -14,7 +15,7 @@ void InterstitialCoffeeBreakPopup::Describe(Fields& fields) {
   Popup::Describe(fields);
   fields.Required("rewardText", rewardText);
   fields.Required("claimButton", claimButton);
-  fields.Required("backgroundClickCatcher", backgroundClickCatcher);
+  fields("backgroundClickCatcher", backgroundClickCatcher);
 }
 
 void InterstitialCoffeeBreakPopup::OnEnable() {
@@ -31,12 +32,17 @@ void InterstitialCoffeeBreakPopup::Initialize(int reward, std::function<void()> 
   rewardText->SetText(fmt::format("+{}", reward));
   claimButton->SetInteractable(false);
   claimButton->OnClick.Subscribe(this, &InterstitialCoffeeBreakPopup::HandleClaim);
-  backgroundClickCatcher->OnClicked.Subscribe(this, &InterstitialCoffeeBreakPopup::HandleClaim);
+  if (backgroundClickCatcher) {
+    backgroundClickCatcher->OnClicked.Subscribe(this, &InterstitialCoffeeBreakPopup::HandleClaim);
+  } else {
+    Log::Warning("[InterstitialCoffeeBreakPopup] Поле backgroundClickCatcher не назначено в инспекторе.");
+  }
 }
 
 void InterstitialCoffeeBreakPopup::ShowAdvert() {
   AdsService& ads = *AdsService::Instance;
   if (ads.IsInterstitialOff() || !ads.IsInterstitialReady()) {
+    OnAdFail.Raise();
     DestroyPopup();
     return;
   }

@@ -13,6 +13,9 @@ class Label;
 /// If by then there is no advert to show, it closes and pays nothing.
 class InterstitialCoffeeBreakPopup : public Popup {
  public:
+  /// There was no interstitial to show after all; the popup closes next, having paid nothing.
+  Signal<> OnAdFail;
+
   void Describe(Fields& fields) override;
   void OnEnable() override;
 
@@ -24,7 +27,7 @@ class InterstitialCoffeeBreakPopup : public Popup {
 
   Ref<Label> rewardText;
   Ref<Button> claimButton;
-  Ref<ClickableArea> backgroundClickCatcher;
+  Ref<ClickableArea> backgroundClickCatcher;  // without it, only the button claims
 
   int _rewardAmount = 0;
   std::function<void()> _onRewardClaim;
