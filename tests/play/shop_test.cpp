@@ -270,6 +270,36 @@ TEST_F(Shop, EachDailyOfferIsSoldOnceAtItsPrice) {
   EXPECT_TRUE(Offers("Offer 7/Action"));
 }
 
+TEST_F(Shop, TheDailyOffersAnnounceWhatChangedAndNothingElse) {
+  const TimeZone utc{"UTC0"};
+  StartWith(R"({"coin": 5000, "premium": 5000})");
+  DailyItemsManager& daily = *DailyItemsManager::Instance;
+  Scope listening;
+  std::vector<std::string> heard;
+  daily.OnItemsUpdated.Subscribe(listening, [&] { heard.emplace_back("items"); });
+  daily.OnSpecialFreeAvailabilityChanged.Subscribe(listening, [&] { heard.emplace_back("special"); });
+  daily.OnSectionRefreshed.Subscribe(listening, [&] { heard.emplace_back("redrawn"); });
+  daily.OnDailySectionCountChanged.Subscribe(listening, [&](int left) { heard.push_back(std::to_string(left)); });
+  const auto hears = [&](const std::function<bool()>& change) {
+    EXPECT_TRUE(change());
+    return std::exchange(heard, {});
+  };
+  using testing::ElementsAre;
+
+  EXPECT_THAT(hears([&] { return daily.ClaimSpecialFreeReward() != nullptr; }), ElementsAre("special", "items"));
+  EXPECT_THAT(hears([&] { return daily.ClaimSpecialFreeReward() == nullptr; }), ElementsAre());
+  EXPECT_THAT(hears([&] { return daily.ClaimSpecialAdReward() != nullptr; }), ElementsAre("special", "items"));
+  const std::string first = daily.GetItems()[1].id;
+  EXPECT_THAT(hears([&] { return daily.PurchaseFragment(first) != nullptr; }), ElementsAre("items"));
+  EXPECT_THAT(hears([&] { return daily.PurchaseFragment(first) == nullptr; }), ElementsAre());
+  EXPECT_THAT(hears([&] { return daily.RefreshSectionByAd(); }), ElementsAre("items", "redrawn", "19"));
+  EXPECT_THAT(hears([&] {
+                PassHours(12.5);  // past midnight
+                return daily.IsSpecialFreeAvailable();
+              }),
+              ElementsAre("items", "special", "20"));
+}
+
 TEST_F(Shop, TheNoAdsSectionsGrantTheirStatesAndThenLeave) {
   PutInSave("Ads.FullNoAds.State", "{}");
   StartWith("{}");

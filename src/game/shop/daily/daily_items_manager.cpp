@@ -33,7 +33,7 @@ int DailyItemsManager::RemainingSectionRefreshes() const {
 std::shared_ptr<IReward> DailyItemsManager::ClaimSpecialFreeReward() {
   if (!IsSpecialFreeAvailable()) return nullptr;
   _state.items.front().freeAvailable = false;
-  Commit();
+  CommitSpecialClaim();
   return SpecialReward();
 }
 
@@ -41,7 +41,7 @@ std::shared_ptr<IReward> DailyItemsManager::ClaimSpecialAdReward() {
   DailyItemData& special = _state.items.front();
   if (special.freeAvailable || !special.HasAdClaims()) return nullptr;
   ++special.adWatchCount;
-  Commit();
+  CommitSpecialClaim();
   return SpecialReward();
 }
 
@@ -53,7 +53,8 @@ std::shared_ptr<IReward> DailyItemsManager::PurchaseFragment(std::string_view id
   offer->isPurchased = true;
   auto reward =
       std::make_shared<FragmentReward>(_equipment->GetItemProgress(offer->itemType), offer->amount, *_equipment);
-  Commit();
+  SaveState();
+  OnItemsUpdated.Raise();
   return reward;
 }
 
@@ -62,6 +63,10 @@ bool DailyItemsManager::RefreshSectionByAd() {
   _state.sectionCount = MaxDailySectionRefreshes - RemainingSectionRefreshes() + 1;
   _state.lastSectionDateTicks = Time::UtcNow();
   RedrawFragments();
+  SaveState();
+  OnItemsUpdated.Raise();
+  OnSectionRefreshed.Raise();
+  OnDailySectionCountChanged.Raise(RemainingSectionRefreshes());
   return true;
 }
 
@@ -70,6 +75,10 @@ void DailyItemsManager::FullRefresh() {
             .lastSectionDateTicks = Time::UtcNow(),
             .items = {DailyItemData::Special()}};
   RedrawFragments();
+  SaveState();
+  OnItemsUpdated.Raise();
+  OnSpecialFreeAvailabilityChanged.Raise();
+  OnDailySectionCountChanged.Raise(RemainingSectionRefreshes());
 }
 
 bool DailyItemsManager::LoadState() {
@@ -86,7 +95,6 @@ bool DailyItemsManager::LoadState() {
 void DailyItemsManager::RedrawFragments() {
   _state.items.resize(1);
   for (DailyItemData& offer : DailyItemData::DrawFragmentOffers(*_equipment)) _state.items.push_back(std::move(offer));
-  Commit();
 }
 
 std::shared_ptr<IReward> DailyItemsManager::SpecialReward() const {
@@ -98,8 +106,9 @@ void DailyItemsManager::SaveState() {
   SaveController::Instance->SaveData(SaveKey_State, _state, Flush::Now);
 }
 
-void DailyItemsManager::Commit() {
+void DailyItemsManager::CommitSpecialClaim() {
   SaveState();
+  OnSpecialFreeAvailabilityChanged.Raise();
   OnItemsUpdated.Raise();
 }
 

@@ -28,8 +28,14 @@ class DailyItemsManager : public Component, public SingleInstance<DailyItemsMana
   static constexpr std::string_view SaveKey_State = "DailyItemsManagerState";
   static constexpr int MaxDailySectionRefreshes = 20;
 
-  /// After any change to the offers or to the redraws left.
+  /// After any change to the offers.
   Signal<> OnItemsUpdated;
+  /// After the special has been claimed, and when a day's new one comes.
+  Signal<> OnSpecialFreeAvailabilityChanged;
+  /// After the fragment offers have been redrawn for an advert.
+  Signal<> OnSectionRefreshed;
+  /// With the redraws left, whenever they change.
+  Signal<int> OnDailySectionCountChanged;
 
   void Describe(Fields& fields) override;
   void Initialize();
@@ -58,8 +64,8 @@ class DailyItemsManager : public Component, public SingleInstance<DailyItemsMana
   void RedrawFragments();
   std::shared_ptr<IReward> SpecialReward() const;
   void SaveState();
-  /// Saves a change and announces it.
-  void Commit();
+  /// Saves a claim of the special and announces it.
+  void CommitSpecialClaim();
 
   EquipmentProgressionSystem* _equipment = nullptr;
   DailyItemsSaveData _state;

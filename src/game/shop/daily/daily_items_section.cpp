@@ -19,10 +19,11 @@ void DailyItemsSection::Describe(Fields& fields) {
 }
 
 void DailyItemsSection::OnEnable() {
-  DailyItemsManager::Instance->OnItemsUpdated.Subscribe(WhileEnabled(), [this] {
-    FillSlots();
-    UpdateLimit();
-  });
+  DailyItemsManager& manager = *DailyItemsManager::Instance;
+  manager.OnItemsUpdated.Subscribe(WhileEnabled(), [this] { FillSlots(); });
+  manager.OnSpecialFreeAvailabilityChanged.Subscribe(WhileEnabled(), [this] { FillSlots(); });
+  manager.OnSectionRefreshed.Subscribe(WhileEnabled(), [this] { UpdateLimit(); });
+  manager.OnDailySectionCountChanged.Subscribe(WhileEnabled(), [this](int /*left*/) { UpdateLimit(); });
   refreshButton->OnClick.Subscribe(WhileEnabled(), [this] { OnRefreshClicked(); });
   FillSlots();
   UpdateLimit();
