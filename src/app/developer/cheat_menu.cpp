@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/log.h"
 #include "engine/runtime/host.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -34,9 +35,15 @@ std::optional<int> ParseInteger(std::string_view text) {
   return parsed.ec == std::errc() && parsed.ptr == text.end() ? std::optional(number) : std::nullopt;
 }
 
-void TakeHalfOfFullHealth() {
+/// False, with a warning, if there is no train to hurt.
+bool TakeHalfOfFullHealth() {
+  if (!TrainPlayer::Instance) {
+    Log::Warning("CheatMenu: TrainPlayer.Instance == null");
+    return false;
+  }
   TrainPlayer& train = *TrainPlayer::Instance;
   train.TakeDamage(static_cast<int>(std::ceil(train.Health().MaxHealth() / 2)));
+  return true;
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ void CheatMenu::Describe(Fields& fields) {
   fields.Required("adsButton", adsButton);
   fields.Required("_adsSwitchingImage", _adsSwitchingImage);
   fields.Required("_handleAdsRect", _handleAdsRect);
-  fields.Required("_equipmentSystem", _equipmentSystem);
+  fields("_equipmentSystem", _equipmentSystem);
   fields.Required("unlockAllItemsButton", unlockAllItemsButton);
   fields.Required("_currencyInputField", _currencyInputField);
   fields.Required("coinsButton", coinsButton);
@@ -93,9 +100,18 @@ void CheatMenu::Initialise(bool isEnable) {
   BindGrant(*energyButton, CurrencyType::Energy);
   BindGrant(*raidCoinsButton, CurrencyType::RaidCoin);
   changeRaidLevelButton->OnClick.Subscribe(this, &CheatMenu::JumpToLevel);
-  BindInLevel(*levelUpButton, [] { TrainPlayer::Instance->ExperienceController().CheatLevelUp(); });
-  BindInLevel(*godModeButton, [this] { ToggleGodMode(); });
-  BindInLevel(*victoryButton, GlobalEvents::RaiseLevelVictory);
+  BindInLevel(*levelUpButton, [] {
+    TrainPlayer::Instance->ExperienceController().CheatLevelUp();
+    return true;
+  });
+  BindInLevel(*godModeButton, [this] {
+    ToggleGodMode();
+    return true;
+  });
+  BindInLevel(*victoryButton, [] {
+    GlobalEvents::RaiseLevelVictory();
+    return true;
+  });
   BindInLevel(*damage50Button, TakeHalfOfFullHealth);
   Host::OnKey.Subscribe(this, [](std::string_view key) {
     if (key == "V") GlobalEvents::RaiseLevelVictory();
@@ -109,14 +125,13 @@ void CheatMenu::Bind(Button& button, std::function<void()> action) {
   });
 }
 
-void CheatMenu::BindInLevel(Button& button, std::function<void()> action) {
+void CheatMenu::BindInLevel(Button& button, std::function<bool()> action) {
   button.OnClick.Subscribe(this, [action = std::move(action)] {
     if (RaidManager::CurrentPhase() != RaidPhase::Level) {
       UiSound::Error();
       return;
     }
-    action();
-    UiSound::Click();
+    if (action()) UiSound::Click();
   });
 }
 
@@ -155,6 +170,10 @@ void CheatMenu::ToggleSimulatedAdverts() {
 }
 
 void CheatMenu::UnlockAllItems() {
+  if (_equipmentSystem == nullptr) {
+    Log::Warning("CheatMenu: ссылка на EquipmentProgressionSystem не установлена.");
+    return;
+  }
   GameLogger::Log("CheatMenu: разблокировано {} предметов.", _equipmentSystem->CheatUnlockAllItems());
 }
 

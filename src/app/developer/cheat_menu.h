@@ -26,8 +26,9 @@ class CheatMenu : public Component {
  private:
   /// Runs the action and clicks.
   void Bind(Button& button, std::function<void()> action);
-  /// The same, but outside a level the button only buzzes.
-  void BindInLevel(Button& button, std::function<void()> action);
+  /// The same, but outside a level the button only buzzes. The action answers whether it was done, and only then
+  /// clicks.
+  void BindInLevel(Button& button, std::function<bool()> action);
   void BindGrant(Button& button, CurrencyType currency);
 
   void Open();
@@ -56,7 +57,7 @@ class CheatMenu : public Component {
   Color _onColor = Color::Green;
   Color _offColor = Color::Black;
 
-  EquipmentProgressionSystem* _equipmentSystem = nullptr;
+  EquipmentProgressionSystem* _equipmentSystem = nullptr;  // without it, unlocking all only warns
   Ref<Button> unlockAllItemsButton;
   Ref<InputField> _currencyInputField;
   Ref<Button> coinsButton;
