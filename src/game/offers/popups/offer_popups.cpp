@@ -45,17 +45,21 @@ void OfferPopup::OnEnable() {
 }
 
 void OfferPopup::Initialize() {
-  acceptButton->OnClick.Subscribe(this, [this] {
-    UiSound::Click();
-    Accept();
-  });
+  acceptButton->OnClick.Subscribe(this, [this] { Accept(); });
   CloseOn(*noThanksButton);
+}
+
+void OfferPopup::CloseWhen(Signal<>& granted, bool click) {
+  granted.Subscribe(this, [this, click] {
+    if (click && !IsClosed()) UiSound::Click();
+    DestroyPopup();
+  });
 }
 
 void OfferNoAdsPopup::Initialize() {
   OfferPopup::Initialize();
-  CloseWhen(AdsService::Instance->OnNoAdsPurchased);
-  CloseWhen(AdsService::Instance->OnFullNoAdsPurchased);
+  CloseWhen(AdsService::Instance->OnNoAdsPurchased, true);
+  CloseWhen(AdsService::Instance->OnFullNoAdsPurchased, true);
 }
 
 void OfferNoAdsPopup::Accept() { AdsService::Instance->PurchaseNoAds(); }
@@ -99,7 +103,7 @@ void OfferFullNoAdsPopup::Initialize() {
     return;
   }
   OfferPopup::Initialize();
-  CloseWhen(bundle.OnPurchased);
+  CloseWhen(bundle.OnPurchased, false);
   bundle.ResetTimerOnFirstPopup();
   UpdateCountdown();
   GlobalTimerTick::Instance->RegisterTimer(this, [this] { UpdateCountdown(); });
@@ -122,7 +126,7 @@ void OfferVipPopup::Describe(Fields& fields) {
 void OfferVipPopup::Initialize() {
   OfferPopup::Initialize();
   VipStatusService& vip = *VipStatusService::Instance;
-  CloseWhen(vip.OnPurchased);
+  CloseWhen(vip.OnPurchased, false);
   adTicketRewardText->SetText(fmt::format("{} SKIP RV TICKETS", Grouped(vip.ADTicketsReward())));
   megachestRewardText->SetText(fmt::format("{}x MEGA CHEST", Grouped(vip.MegaChestReward())));
   coinsRewardText->SetText(fmt::format("{} GOLD COINS", Grouped(vip.CoinsReward())));

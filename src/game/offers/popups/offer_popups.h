@@ -20,7 +20,8 @@ class OfferPopup : public Popup {
 
  protected:
   virtual void Accept() = 0;
-  void CloseWhen(Signal<>& granted) { granted.Subscribe(this, &OfferPopup::DestroyPopup); }
+  /// With a click, or silently for the offers whose grant sounds of its own or not at all.
+  void CloseWhen(Signal<>& granted, bool click);
 
  private:
   Ref<Button> acceptButton;
