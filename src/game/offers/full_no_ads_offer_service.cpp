@@ -36,6 +36,7 @@ void FullNoAdsOfferService::Initialize() {
 
 void FullNoAdsOfferService::TryPurchase() {
   if (IsPurchased()) return;
+  EvaluateExpiration();
   SaveController::Instance->InOneWrite([this] { Grant(); });
   OnPurchased.Raise();
   UiSound::Play(SoundEffectType::PurchasePremiumSound);
