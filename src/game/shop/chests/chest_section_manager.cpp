@@ -89,12 +89,12 @@ void ChestSectionManager::InitializeSections() {
                             .title = "Large Chest",
                             .price = LargeChestCost,
                             .onFree = [this] { TryClaimLargeFree(); },
-                            .onBuy = [this] { Buy(ShopChest::Large); }});
+                            .onBuy = [this] { BuyLarge(); }});
   megaChestSection->Setup({.timerId = MegaTimerKey,
                            .title = "Mega Chest",
                            .price = MegaChestCost,
                            .onFree = [this] { TryClaimMegaFree(); },
-                           .onBuy = [this] { Buy(ShopChest::Mega); },
+                           .onBuy = [this] { BuyMega(); },
                            .alwaysShowBuy = true,
                            .freeTicketCurrency = CurrencyType::MegaChestTicket});
   infoButton->OnClick.Subscribe(WhileEnabled(), [this] { ShowInfo(); });

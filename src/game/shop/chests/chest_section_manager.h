@@ -44,6 +44,8 @@ class ChestSectionManager : public Component, public ISaveable {
   void TryClaimMegaFree();
   /// Opens the chest, and starts the wait for the next free one.
   void ClaimFree(ShopChest chest);
+  void BuyLarge() { Buy(ShopChest::Large); }
+  void BuyMega() { Buy(ShopChest::Mega); }
   void Buy(ShopChest chest);
   /// False, with nothing given, if the rewards' popup did not open.
   bool GiveRewards(ShopChest chest);
