@@ -4,6 +4,7 @@
 #include "game/adverts/ads_service.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/time_format.h"
+#include "game/core/timers/timer_service.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/items/progression/equipment_progression_system.h"
 
@@ -32,6 +33,8 @@ void FullNoAdsOfferService::Initialize() {
   _state = SaveController::Instance->LoadData<FullNoAdsOfferState>(KEY_FULL_NO_ADS_STATE);
   if (!IsPurchased() && !TimerStarted()) StartWindow();
   EvaluateExpiration();
+  // A window that ends years from now was saved under a wrong clock, and would never renew.
+  if (!IsPurchased() && IsOutOfReach(_state.expireAtTicks)) StartWindow();
 }
 
 void FullNoAdsOfferService::TryPurchase() {

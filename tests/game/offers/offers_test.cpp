@@ -160,6 +160,10 @@ TEST_F(Offers, TheBundlesWindowRestartsAtItsFirstShowingAndRenewsWhenItEnds) {
   player->MoveClock(TimeSpan::FromDays(3));
   player->Wait(1);
   EXPECT_TRUE(See().Shows("23:59:59"));
+
+  PutInSave("Ads.FullNoAds.State", R"({"expireAtTicks": 9000000000000000000, "timerStarted": true})");
+  ComeBackAfter(TimeSpan::FromDays(1));
+  EXPECT_LE(FullNoAdsOfferService::Instance->TimeRemaining(), TimeSpan::FromHours(24));
 }
 
 }  // namespace
