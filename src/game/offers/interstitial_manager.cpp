@@ -30,7 +30,7 @@ void InterstitialManager::TryShow(std::function<void()> onFinished) {
   };
   const auto setUp = [&](InterstitialCoffeeBreakPopup& popup) {
     popup.Initialize(coffeeBreakReward, [this] { HandleClaimed(); });
-    popup.OnClose.Subscribe(this, [finish](Popup&) { finish(); });
+    popup.OnClose.Subscribe(this, [finish](IPopup&) { finish(); });
   };
   const bool opened =
       IsBreakDue() && UIFactory::Instance->CreatePopup<InterstitialCoffeeBreakPopup>(

@@ -11,7 +11,7 @@
 namespace cinder {
 
 void InterstitialCoffeeBreakPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("rewardText", rewardText);
   fields.Required("claimButton", claimButton);
   fields.Required("backgroundClickCatcher", backgroundClickCatcher);
