@@ -70,7 +70,7 @@ void LookAtServices(Look& look) {
   }
   if (const UIFactory* factory = UIFactory::Instance) {
     for (const CanvasParentName layer : {CanvasParentName::INTERACT, CanvasParentName::DEFAULT}) {
-      for (const Popup* popup : factory->OpenPopups(layer)) look.popups.push_back(NameOf(popup->PopupName()));
+      for (const IPopup* popup : factory->OpenPopups(layer)) look.popups.push_back(NameOf(popup->PopupName()));
     }
   }
   if (const CurrenciesController* wallet = CurrenciesController::Instance) {

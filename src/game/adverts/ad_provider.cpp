@@ -9,8 +9,8 @@
 namespace cinder {
 
 using Kestrune::AdsManager;
-using Kestrune::EAdType;
-using Kestrune::EResultCode;
+using EAdType = AdsManager::EAdType;
+using EResultCode = AdsManager::EResultCode;
 
 MediationAdProvider::MediationAdProvider() {
   if (!AdsService::Instance) {

@@ -38,7 +38,7 @@ void InterstitialManager::TryShow(std::function<void()> onFinished) {
       finish();
     });
     popup.OnAdFail.Subscribe(this, finish);
-    popup.OnClose.Subscribe(this, [finish](Popup&) { finish(); });
+    popup.OnClose.Subscribe(this, [finish](IPopup&) { finish(); });
   };
   const bool opened =
       IsBreakDue() && UIFactory::Instance->CreatePopup<InterstitialCoffeeBreakPopup>(

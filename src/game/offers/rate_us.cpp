@@ -50,7 +50,7 @@ bool RateUs::Show(std::function<void()> onDismissed) {
   const auto setUp = [&](RateUsPopup& popup) {
     _popup = popup;
     popup.Initialize([this] { OnClickNotMuch(); }, [this] { OnClickLoveIt(); });
-    if (onDismissed) popup.OnClose.Subscribe(this, [onDismissed](Popup&) { onDismissed(); });
+    if (onDismissed) popup.OnClose.Subscribe(this, [onDismissed](IPopup&) { onDismissed(); });
   };
   return UIFactory::Instance->CreatePopup<RateUsPopup>(PopupsName::RateUs, CanvasParentName::DEFAULT, setUp) != nullptr;
 }

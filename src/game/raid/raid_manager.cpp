@@ -44,7 +44,7 @@ void ShowMissionBanner(std::string_view text) {
 }
 
 void CloseBanners() {
-  for (Popup* popup : UIFactory::Instance->OpenPopups(CanvasParentName::INTERACT)) {
+  for (IPopup* popup : UIFactory::Instance->OpenPopups(CanvasParentName::INTERACT)) {
     if (dynamic_cast<Banner*>(popup) != nullptr) popup->DestroyPopup();
   }
 }

@@ -34,7 +34,7 @@ Routine HandleSequence(RewardFlySpawner& spawner, std::vector<Debt> debts, std::
 }  // namespace
 
 void ClaimPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("rewardContainer", rewardContainer);
   fields.Required("fragmentItemPrefab", fragmentItemPrefab);
   fields.Required("claimButton", claimButton);
@@ -60,7 +60,7 @@ void ClaimPopup::Claim(int multiplier, std::function<void()> onClaimed) {
   std::vector<Debt> debts;
   OweRewards(multiplier);
   for (size_t i = 0; i < _rewards.size(); ++i) debts.push_back({_rewards[i], _payments[i]});
-  HandleSequence(spawner, std::move(debts), [self = Ref<Popup>(this), onClaimed = std::move(onClaimed)] {
+  HandleSequence(spawner, std::move(debts), [self = Ref<IPopup>(this), onClaimed = std::move(onClaimed)] {
     onClaimed();
     if (self) self->DestroyPopup();
   });

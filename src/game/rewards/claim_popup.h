@@ -10,7 +10,7 @@ namespace cinder {
 class GridLayout;
 
 /// The base of popups that show rewards as tiles and, once claimed, send them flying one after another.
-class ClaimPopup : public Popup {
+class ClaimPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
 

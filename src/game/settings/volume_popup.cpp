@@ -8,7 +8,7 @@
 namespace cinder {
 
 void VolumePopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("musicSlider", _music.slider);
   fields.Required("musicIcon", _music.icon);
   fields.Required("musicOnSprite", _music.onSprite);

@@ -13,7 +13,7 @@ class Slider;
 struct Sprite;
 
 /// A popup with the two volume sliders: the settings, and the pause in a raid.
-class VolumePopup : public Popup {
+class VolumePopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
 

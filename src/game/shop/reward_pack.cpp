@@ -8,7 +8,7 @@ namespace cinder {
 
 bool CanOpenPack() {
   return std::ranges::none_of(UIFactory::Instance->OpenPopups(CanvasParentName::DEFAULT),
-                              [](const Popup* popup) { return popup->PopupName() == PopupsName::ChestReward; });
+                              [](const IPopup* popup) { return popup->PopupName() == PopupsName::ChestReward; });
 }
 
 bool OpenPack(const Rewards& rewards, EquipmentProgressionSystem& equipment) {

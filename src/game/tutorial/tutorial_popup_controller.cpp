@@ -23,7 +23,7 @@ Vec2 PlaceOf(PopupPosition position) {
 }  // namespace
 
 void TutorialPopupController::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("_mask", _mask);
   fields.Required("_filter", _filter);
   fields.Required("_holeRectPrefab", _holeRectPrefab);
@@ -82,7 +82,7 @@ void TutorialPopupController::ApplyPopupPosition() {
 }
 
 void TutorialPopupController::Activate() {
-  Popup::Activate();
+  IPopup::Activate();
   PlayTextAnimation();
   if (_display.autoCloseAfter) After(this, *_display.autoCloseAfter, [this] { Close(); });
   StartHand();

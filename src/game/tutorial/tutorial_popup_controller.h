@@ -18,7 +18,7 @@ struct Sprite;
 
 /// The overlay of a tutorial stage: the sergeant's message, a mask with holes over the controls to use, and the hand.
 /// It closes after a delay or from outside, never at a tap.
-class TutorialPopupController : public Popup {
+class TutorialPopupController : public IPopup {
  public:
   /// Raised once by `Close`, after `OnClose`.
   Signal<> OnPopupClosed;

@@ -7,7 +7,7 @@
 namespace cinder {
 
 void BossHealthPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("healthComponent", healthComponent);
   fields.Required("bossName", bossName);
 }

@@ -10,7 +10,7 @@ class HealthComponent;
 class Label;
 
 /// A boss's name and health across the top of the screen. The boss adopts its health component as its own.
-class BossHealthPopup : public Popup {
+class BossHealthPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
 

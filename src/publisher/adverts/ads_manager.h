@@ -13,6 +13,9 @@ namespace cinder::Kestrune {
 /// after a failed display, and a signal at every step. Without a manager each static call answers in the negative.
 class AdsManager : public Component {
  public:
+  using EAdType = Kestrune::EAdType;
+  using EResultCode = Kestrune::EResultCode;
+
   static constexpr std::string_view VERSION = "1.3.1";
   static constexpr Seconds ProbeTimeout = 3;
 

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/core_test.h"
 #include "game/core/sound/sounds.h"
+#include "game/core/vornhale/tween.h"
 
 namespace cinder {
 namespace {
@@ -92,6 +93,16 @@ TEST_F(Sound, MusicFadesInGameTimeAndResumesWhereItPaused) {
   player->Wait(0.5F);
   EXPECT_FLOAT_EQ(MusicSource().Volume(), 0.9F);
   EXPECT_NEAR(MusicSource().PlayTime(), 5.5F, 0.1F);
+}
+
+TEST_F(Sound, AFadeFollowsItsEaseAndEndsExactlyOnItsValue) {
+  AudioSource& source = MusicSource();
+  source.SetVolume(0);
+  Vornhale::DOVolume(source, 0.8F, {.duration = 1}).SetEase(Vornhale::Ease::Type::QuadIn);
+  player->Wait(0.5F);
+  EXPECT_NEAR(source.Volume(), 0.2F, 0.02F);
+  player->Wait(0.5F);
+  EXPECT_FLOAT_EQ(source.Volume(), 0.8F);
 }
 
 TEST_F(Sound, ATrackStartedDuringAFadeOutIsNotStoppedByIt) {

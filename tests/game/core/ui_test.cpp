@@ -12,9 +12,9 @@ namespace {
 using enum CanvasParentName;
 
 /// Counts how often it is shown.
-class Probe : public Popup {
+class Probe : public IPopup {
  public:
-  using Popup::PauseGame;
+  using IPopup::PauseGame;
   void Activate() override { ++activations; }
   bool IsShown() const { return GetObject().IsActive(); }
 
@@ -69,7 +69,7 @@ TEST_F(Popups, TheInteractLayerShowsAllAndTheGameRunsOnWhenTheLastLetsItGo) {
 
 TEST_F(Popups, OneThatClosesWhileBeingSetUpOrIsDestroyedLeavesNoTrace) {
   Probe* lower = Open(PopupsName::Win);
-  Factory().CreatePopup(PopupsName::Lose, DEFAULT, [](Popup& popup) { popup.DestroyPopup(); });
+  Factory().CreatePopup(PopupsName::Lose, DEFAULT, [](IPopup& popup) { popup.DestroyPopup(); });
   EXPECT_TRUE(lower->IsShown());
 
   lower->PopupObject().Destroy();

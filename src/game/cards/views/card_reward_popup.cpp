@@ -23,7 +23,7 @@ void ShowAttempts(const Attempts& attempts, Button& button, Label& label) {
 }  // namespace
 
 void CardRewardPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("cardsContainer", cardsContainer);
   fields.Required("cardUIPrefab", cardUIPrefab);
   fields.Required("rerollButton", rerollButton);
@@ -80,7 +80,7 @@ Routine CardRewardPopup::TeachSelectPerk() {
                                             .handOffset = {250, 0},
                                             .popupPosition = PopupPosition::Bottom},
                                            [] { UIController::Instance->SetOverrideSorting(false, 0); });
-  OnClose.Subscribe(overlay, [overlay](Popup&) { overlay->CloseExternally(); });
+  OnClose.Subscribe(overlay, [overlay](IPopup&) { overlay->CloseExternally(); });
 }
 
 void CardRewardPopup::Take(const CardList& cards) {

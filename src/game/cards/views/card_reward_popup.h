@@ -17,7 +17,7 @@ struct Attempts;
 
 /// The offer at a level-up. The game stands still until the player picks a card, or takes all of them for an advert;
 /// another advert draws a new offer.
-class CardRewardPopup : public Popup {
+class CardRewardPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override;

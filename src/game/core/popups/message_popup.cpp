@@ -12,7 +12,7 @@ void MessagePopup::Open(std::string_view message) {
 }
 
 void MessagePopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("_messageText", _messageText);
   fields.Required("_contentRoot", _contentRoot);
 }

@@ -10,7 +10,7 @@ namespace cinder {
 class Label;
 
 /// A toast: a short text that springs open, stays for two seconds of game time and closes by itself.
-class MessagePopup : public Popup {
+class MessagePopup : public IPopup {
  public:
   /// Opens one on the `INTERACT` layer.
   static void Open(std::string_view message);

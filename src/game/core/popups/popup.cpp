@@ -7,9 +7,9 @@
 
 namespace cinder {
 
-void Popup::Describe(Fields& fields) { fields("panel", panel); }
+void IPopup::Describe(Fields& fields) { fields("panel", panel); }
 
-void Popup::Activate() {
+void IPopup::Activate() {
   constexpr float StartScale = 0.8F;
   constexpr Seconds Duration = 0.22F;
   if (!panel) return;
@@ -18,7 +18,7 @@ void Popup::Activate() {
   TweenScale(*panel, Vec2{1}, Duration).SetEase(Ease::OutBack).SetClock(Clock::Unscaled);
 }
 
-void Popup::DestroyPopup() {
+void IPopup::DestroyPopup() {
   if (std::exchange(_closed, true)) return;
   OnClosing();
   ResumeGame();
@@ -26,21 +26,21 @@ void Popup::DestroyPopup() {
   GetObject().Destroy();
 }
 
-void Popup::CloseOn(Button& button) {
+void IPopup::CloseOn(Button& button) {
   button.OnClick.Subscribe(this, [this] {
     UiSound::Click();
     DestroyPopup();
   });
 }
 
-void Popup::PauseGame() {
+void IPopup::PauseGame() {
   _pausing.emplace_back(this);
   Time::SetScale(0);
 }
 
-void Popup::ResumeGame() {
+void IPopup::ResumeGame() {
   if (std::erase(_pausing, this) == 0) return;
-  std::erase_if(_pausing, [](const Ref<Popup>& popup) { return !popup.IsAlive(); });
+  std::erase_if(_pausing, [](const Ref<IPopup>& popup) { return !popup.IsAlive(); });
   if (_pausing.empty()) Time::SetScale(1);
 }
 

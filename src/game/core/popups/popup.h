@@ -11,10 +11,10 @@ namespace cinder {
 class Button;
 
 /// The base of every popup. `UIFactory` opens it; `DestroyPopup` closes it.
-class Popup : public Component {
+class IPopup : public Component {
  public:
   /// Raised once, just before the popup's object is destroyed.
-  Signal<Popup&> OnClose;
+  Signal<IPopup&> OnClose;
 
   void Describe(Fields& fields) override;
 
@@ -41,7 +41,7 @@ class Popup : public Component {
  private:
   friend class UIFactory;
 
-  static inline std::vector<Ref<Popup>> _pausing;
+  static inline std::vector<Ref<IPopup>> _pausing;
 
   Ref<Object> panel;
 

@@ -9,7 +9,7 @@
 namespace cinder {
 namespace {
 
-void Show(Popup& popup) {
+void Show(IPopup& popup) {
   popup.PopupObject().SetActive(true);
   popup.Activate();
 }
@@ -20,7 +20,7 @@ void PopupTemplates::Describe(Fields& fields) { fields("_objects", _objects); }
 
 void PopupTemplates::Validate() {
   for (const auto& [name, source] : _objects) {
-    if (source == nullptr || source->Peek<Popup>() == nullptr) {
+    if (source == nullptr || source->Peek<IPopup>() == nullptr) {
       throw ContentError(fmt::format("the template of {} has no popup on its root", name));
     }
   }
@@ -38,18 +38,18 @@ void UIFactory::Describe(Fields& fields) {
 
 void UIFactory::Initialize() { static_cast<void>(ClaimInstance()); }
 
-std::vector<Popup*> UIFactory::OpenPopups(CanvasParentName layer) const {
-  std::vector<Popup*> open;
-  for (const Ref<Popup>& popup : popupStacks.at(static_cast<size_t>(layer))) {
+std::vector<IPopup*> UIFactory::OpenPopups(CanvasParentName layer) const {
+  std::vector<IPopup*> open;
+  for (const Ref<IPopup>& popup : popupStacks.at(static_cast<size_t>(layer))) {
     if (popup.IsAlive()) open.push_back(popup);
   }
   return open;
 }
 
-Popup* UIFactory::Open(PopupsName name, CanvasParentName layer, const Initializer<Popup>& initializer, bool show) {
+IPopup* UIFactory::Open(PopupsName name, CanvasParentName layer, const Initializer<IPopup>& initializer, bool show) {
   if (Refuses(name, layer)) return nullptr;
   Object& object = Instantiate(*_uiPrefabs->Get(name), ParentOf(layer));
-  auto* popup = object.Get<Popup>();
+  auto* popup = object.Get<IPopup>();
   if (popup == nullptr) {
     GameLogger::LogWarning("Компонент IPopup не найден в {}", object.Name());
     return nullptr;
@@ -58,7 +58,7 @@ Popup* UIFactory::Open(PopupsName name, CanvasParentName layer, const Initialize
   initializer(*popup);
   if (popup->IsClosed()) return popup;
 
-  popup->OnClose.Subscribe(this, [this, layer](Popup& closed) { HandleClosed(closed, layer); });
+  popup->OnClose.Subscribe(this, [this, layer](IPopup& closed) { HandleClosed(closed, layer); });
   Stack& stack = LivingStack(layer);
   if (show && layer != CanvasParentName::INTERACT && !stack.empty()) stack.back()->PopupObject().SetActive(false);
   stack.emplace_back(popup);
@@ -67,7 +67,7 @@ Popup* UIFactory::Open(PopupsName name, CanvasParentName layer, const Initialize
 }
 
 void UIFactory::OpenAfter(Life owner, Seconds delay, PopupsName name, CanvasParentName layer,
-                          Initializer<Popup> initializer) {
+                          Initializer<IPopup> initializer) {
   auto open = [this, name, layer, initializer = std::move(initializer)] { Open(name, layer, initializer, true); };
   if (delay > 0) {
     After(owner, delay, std::move(open));
@@ -81,7 +81,7 @@ bool UIFactory::Refuses(PopupsName name, CanvasParentName layer) const {
     GameLogger::LogError("UIFactory: there is no template for {}.", name);
     return true;
   }
-  const auto isSameKind = [name](const Popup* popup) { return popup->PopupName() == name; };
+  const auto isSameKind = [name](const IPopup* popup) { return popup->PopupName() == name; };
   if (layer == CanvasParentName::INTERACT || std::ranges::none_of(OpenPopups(layer), isSameKind)) return false;
   GameLogger::LogWarning("Попап {} уже открыт в \"{}\".", name, layer);
   return true;
@@ -98,11 +98,11 @@ Object* UIFactory::ParentOf(CanvasParentName layer) const {
 
 UIFactory::Stack& UIFactory::LivingStack(CanvasParentName layer) {
   Stack& stack = popupStacks.at(static_cast<size_t>(layer));
-  std::erase_if(stack, [](const Ref<Popup>& popup) { return !popup.IsAlive(); });
+  std::erase_if(stack, [](const Ref<IPopup>& popup) { return !popup.IsAlive(); });
   return stack;
 }
 
-void UIFactory::HandleClosed(Popup& popup, CanvasParentName layer) {
+void UIFactory::HandleClosed(IPopup& popup, CanvasParentName layer) {
   Stack& stack = LivingStack(layer);
   const bool wasOnTop = !stack.empty() && stack.back() == &popup;
   std::erase(stack, &popup);

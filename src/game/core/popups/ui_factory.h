@@ -40,13 +40,13 @@ class UIFactory : public Component, public SingleInstance<UIFactory> {
   void Initialize();
 
   /// The initializer runs before the popup is shown, and may close it. Null if the popup was refused, or is no `T`.
-  template <std::derived_from<Popup> T = Popup>
+  template <std::derived_from<IPopup> T = IPopup>
   T* CreatePopup(PopupsName name, CanvasParentName layer, std::type_identity_t<Initializer<T>> initializer = {},
                  bool immediatelyShow = true) {
     return dynamic_cast<T*>(Open(name, layer, ForAnyPopup(std::move(initializer)), immediatelyShow));
   }
   /// After `delay` seconds of game time; at once if that is 0 or less. Never, if `owner` has ended by then.
-  template <std::derived_from<Popup> T = Popup>
+  template <std::derived_from<IPopup> T = IPopup>
   void CreatePopupWithDelay(Life owner, PopupsName name, Seconds delay, CanvasParentName layer,
                             std::type_identity_t<Initializer<T>> initializer = {}) {
     OpenAfter(owner, delay, name, layer, ForAnyPopup(std::move(initializer)));
@@ -54,25 +54,25 @@ class UIFactory : public Component, public SingleInstance<UIFactory> {
 
   bool HasActivePopups(CanvasParentName layer) const { return !OpenPopups(layer).empty(); }
   /// Oldest first, hidden ones included.
-  std::vector<Popup*> OpenPopups(CanvasParentName layer) const;
+  std::vector<IPopup*> OpenPopups(CanvasParentName layer) const;
 
  private:
-  using Stack = std::vector<Ref<Popup>>;
+  using Stack = std::vector<Ref<IPopup>>;
 
   template <class T>
-  static Initializer<Popup> ForAnyPopup(Initializer<T> initializer) {
-    return [initializer = std::move(initializer)](Popup& popup) {
+  static Initializer<IPopup> ForAnyPopup(Initializer<T> initializer) {
+    return [initializer = std::move(initializer)](IPopup& popup) {
       auto* typed = dynamic_cast<T*>(&popup);
       if (typed != nullptr && initializer) initializer(*typed);
     };
   }
 
-  Popup* Open(PopupsName name, CanvasParentName layer, const Initializer<Popup>& initializer, bool show);
-  void OpenAfter(Life owner, Seconds delay, PopupsName name, CanvasParentName layer, Initializer<Popup> initializer);
+  IPopup* Open(PopupsName name, CanvasParentName layer, const Initializer<IPopup>& initializer, bool show);
+  void OpenAfter(Life owner, Seconds delay, PopupsName name, CanvasParentName layer, Initializer<IPopup> initializer);
   bool Refuses(PopupsName name, CanvasParentName layer) const;
   Object* ParentOf(CanvasParentName layer) const;
   Stack& LivingStack(CanvasParentName layer);
-  void HandleClosed(Popup& popup, CanvasParentName layer);
+  void HandleClosed(IPopup& popup, CanvasParentName layer);
 
   std::map<CanvasParentName, Ref<Object>> canvasParents;
   const PopupTemplates* _uiPrefabs = nullptr;

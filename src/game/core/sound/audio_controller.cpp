@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
-#include "engine/base/random.h"
 #include "game/core/game_logger.h"
+#include "game/core/sound/sounds.h"
 #include "game/core/vornhale/tween.h"
 
 namespace cinder {
@@ -64,8 +64,7 @@ void AudioController::PlaySound(const AudioClip* clip, float volume, float pitch
 }
 
 void AudioController::PlaySoundRandomPitch(const AudioClip* clip, float volume, bool randomPitch, bool persistent) {
-  constexpr FloatRange Pitches{0.9F, 1.1F};
-  PlaySound(clip, volume, randomPitch ? Pitches.GetRandomValue(Random::Cosmetic()) : 1, persistent);
+  PlaySound(clip, volume, randomPitch ? AudioControllerSoundExtensions::RandomPitch() : 1, persistent);
 }
 
 void AudioController::PlayMusic(const AudioClip* clip, float volume) {

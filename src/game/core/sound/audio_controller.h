@@ -11,10 +11,12 @@
 namespace cinder {
 
 /// Plays all sound from fixed pools of sources on its own object. Game code calls the front ends in sounds.h.
+/// Every source is heard by the audio system's one listener, so there is no listener object to make.
 class AudioController : public Component, public SingleInstance<AudioController> {
  public:
   static constexpr size_t AUDIO_SFX_COUNT = 4;
   static constexpr size_t AUDIO_PERSISTENT_COUNT = 4;
+  static constexpr size_t AUDIO_MUSIC_COUNT = 1;  // one track at a time, faded on its own source
   static constexpr size_t AUDIO_CUSTOM_COUNT = 2;
 
   // How loud each family of sounds is played, 0 to 1.

@@ -2,15 +2,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
+#include "game/core/sound/sounds.h"
 
 namespace cinder {
-namespace {
-
-const AudioClip* PickRandom(const std::vector<const AudioClip*>& clips) {
-  return clips.empty() ? nullptr : Random::Cosmetic().Pick(clips);
-}
-
-}  // namespace
 
 void Music::Describe(Fields& fields) {
   fields("lobbyMusic", lobbyMusic);
@@ -71,10 +65,10 @@ const AudioClip* Sounds::ClipFor(SoundEffectType type) const {
     case TankShot: return tankShot;
     case CannonShot: return cannonShot;
     case Pitcher: return pitcherShot;
-    case RocketLaunch: return PickRandom(rocketLaunchClips);
-    case Explosions: return PickRandom(explosions);
+    case RocketLaunch: return AudioControllerSoundExtensions::PickRandom(rocketLaunchClips);
+    case Explosions: return AudioControllerSoundExtensions::PickRandom(explosions);
     case ObjectExplosion: return objectExplosion;
-    case HumanScreams: return PickRandom(humanScreams);
+    case HumanScreams: return AudioControllerSoundExtensions::PickRandom(humanScreams);
     case DefeatSound:
     case LoseSound: return defeatSound;
     case VictorySound:

@@ -1,5 +1,6 @@
 #include "game/core/sound/sounds.h"
 
+#include "engine/base/random.h"
 #include "game/core/game_logger.h"
 
 namespace cinder {
@@ -33,6 +34,15 @@ Ref<AudioCaseCustom> AudioControllerSoundExtensions::PlayCustom(SoundEffectType 
   }
   const AudioClip* clip = FindClip(*audio, type);
   return clip != nullptr ? audio->PlayCustomSound(clip, volume, pitch, true) : nullptr;
+}
+
+const AudioClip* AudioControllerSoundExtensions::PickRandom(const std::vector<const AudioClip*>& clips) {
+  return clips.empty() ? nullptr : Random::Cosmetic().Pick(clips);
+}
+
+float AudioControllerSoundExtensions::RandomPitch() {
+  constexpr FloatRange Pitches{0.9F, 1.1F};
+  return Pitches.GetRandomValue(Random::Cosmetic());
 }
 
 void AudioControllerExtensions::SwitchMusic(MusicTrackType track) {

@@ -3,6 +3,7 @@
 // How the game asks for sound.
 
 #include <optional>
+#include <vector>
 
 #include "game/core/sound/audio_controller.h"
 
@@ -13,6 +14,11 @@ struct AudioControllerSoundExtensions {
   /// A `persistent` sound has sources of its own, so that ordinary effects cannot cut it short.
   static void Play(SoundEffectType type, float volume, bool randomPitch = false, bool persistent = false);
   static Ref<AudioCaseCustom> PlayCustom(SoundEffectType type, float volume, float pitch = 1);
+
+  /// Null for none. The variants are for show, so they draw on the cosmetic dice.
+  static const AudioClip* PickRandom(const std::vector<const AudioClip*>& clips);
+  /// From 0.9 to 1.1.
+  static float RandomPitch();
 };
 
 /// Plays music by id. Fades count game time.

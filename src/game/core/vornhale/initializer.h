@@ -58,6 +58,8 @@ class Initializer : public Component {
   static void ToggleSimulateAds() { SimulateAds = !SimulateAds; }
 
   void Describe(Fields& fields) override;
+  /// The tween engine goes with this object, so a later initializer makes the modules anew.
+  void OnDestroy() override { IsInititalized = false; }
   void Initialize();
 
  private:

@@ -22,7 +22,7 @@ class TweenCaseAudioSourceVolume final : public TweenCase {
 
 }  // namespace
 
-TweenCase& TweenCase::SetEase(Ease ease) {
+TweenCase& TweenCase::SetEase(Ease::Type ease) {
   easeFunction = ease;
   return *this;
 }
@@ -43,7 +43,7 @@ void TweenCase::Advance() {
   }
   state = _timing.duration > 0 ? state + delta / _timing.duration : 1;
   if (state < 1 - Rounding) {
-    Invoke(Eased(easeFunction, state));
+    Invoke(Eased(Ease::Of(easeFunction), state));
     return;
   }
   Invoke(1);

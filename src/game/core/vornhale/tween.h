@@ -18,6 +18,47 @@ namespace cinder::Vornhale {
 /// When a tween advances. Physics spends exactly the frame's time, so its tweens go just ahead of the after-frame ones.
 enum class TweenType { PerFrame, PerPhysicsStep, AfterFrame };
 
+/// The framework's easing curves. They are the engine's, under the framework's names and in the same order.
+struct Ease {
+  enum class Type {
+    Linear,
+    QuadIn,
+    QuadOut,
+    QuadOutIn,
+    CubicIn,
+    CubicOut,
+    CubicInOut,
+    QuartIn,
+    QuartOut,
+    QuartInOut,
+    QuintIn,
+    QuintOut,
+    QuintInOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    CircIn,
+    CircOut,
+    CircInOut,
+    ExpoIn,
+    ExpoOut,
+    ExpoInOut,
+    ElasticIn,
+    ElasticOut,
+    ElastinInOut,
+    BackIn,
+    BackOut,
+    BackInOut,
+    BounceIn,
+    BounceOut,
+    BounceInOut,
+  };
+
+  static cinder::Ease Of(Type type) { return static_cast<cinder::Ease>(type); }
+};
+static_assert(static_cast<int>(Ease::Type::QuadOutIn) == static_cast<int>(cinder::Ease::InOutQuad));
+static_assert(static_cast<int>(Ease::Type::BounceInOut) == static_cast<int>(cinder::Ease::InOutBounce));
+
 /// How a tween runs.
 struct TweenTiming {
   Seconds duration = 0;
@@ -31,7 +72,7 @@ class TweenCase : public Trackable {
  public:
   explicit TweenCase(const TweenTiming& timing) : _timing(timing) {}
 
-  TweenCase& SetEase(Ease ease);
+  TweenCase& SetEase(Ease::Type ease);
   /// Several run in the order given.
   TweenCase& OnComplete(std::function<void()> call);
   /// Leaves the value where it is, and calls nobody.
@@ -52,7 +93,7 @@ class TweenCase : public Trackable {
   Seconds currentDelay = 0;
   float state = 0;  // 0 to 1
   bool isKilling = false;
-  Ease easeFunction = Ease::Linear;
+  Ease::Type easeFunction = Ease::Type::Linear;
   std::vector<std::function<void()>> onCompleteCallback;
 };
 

@@ -22,13 +22,15 @@ struct CurrenciesData {
   void Describe(Fields& fields);
 };
 
+/// Told the currency and its new balance.
+using CurrencyChangedEvent = Signal<CurrencyType, int>;
+
 /// The player's wallet. It also puts up the currency bar in the lobby and takes it down for a raid.
 class CurrenciesController : public Component, public SingleInstance<CurrenciesController>, public ISaveable {
  public:
   static constexpr std::string_view SaveKey = "CurrenciesData";
 
-  /// The currency and its new balance.
-  Signal<CurrencyType, int> OnCurrencyChanged;
+  CurrencyChangedEvent OnCurrencyChanged;
 
   void Describe(Fields& fields) override;
   void Initialize();

@@ -27,7 +27,7 @@ std::optional<PopupsName> OfferFor(int adIndex) {
 }  // namespace
 
 void AdSlotUnlockPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("_title", _title);
   fields.Required("_watchAdButton", _watchAdButton);
   fields.Required("_offerButton", _offerButton);

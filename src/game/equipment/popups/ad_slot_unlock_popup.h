@@ -8,7 +8,7 @@ class EquipmentProgressionSystem;
 class Label;
 
 /// Opens an advert slot for one raid for an advert, or leads to the offer that opens it for good.
-class AdSlotUnlockPopup : public Popup {
+class AdSlotUnlockPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void Initialize(EquipmentProgressionSystem& progression, int adIndex);

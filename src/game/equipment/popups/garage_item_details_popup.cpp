@@ -9,7 +9,7 @@
 namespace cinder {
 
 void GarageItemDetailsPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("itemIcon", itemIcon);
   fields.Required("levelText", levelText);
   fields.Required("nameText", nameText);

@@ -10,7 +10,7 @@ class ItemStatsDisplay;
 class Label;
 
 /// What a tap on an item in the garage tells about it.
-class GarageItemDetailsPopup : public Popup, public IItemDetailsView {
+class GarageItemDetailsPopup : public IPopup, public IItemDetailsView {
  public:
   void Describe(Fields& fields) override;
   void Initialize(const Item& item) override;

@@ -15,7 +15,7 @@
 namespace cinder {
 
 void ItemDetailsPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("itemRefs", itemRefs);
   fields("itemStatsDisplay", itemStatsDisplay);
   fields.Required("cardsContainer", cardsContainer);

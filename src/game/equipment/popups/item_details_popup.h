@@ -15,7 +15,7 @@ class Template;
 class UIItemRefs;
 
 /// An item of the collection: its stats, its own perk cards, and the button that upgrades it.
-class ItemDetailsPopup : public Popup {
+class ItemDetailsPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void Initialize(ItemProgress& item);

@@ -57,7 +57,7 @@ bool DragItem::TryPlaceInInventory(bool /*loadState*/) {
 void DragItem::OpenPopup() {
   if (_adLocked) return;
   GameLogger::Log("GarageItemDetails opened.");
-  UIFactory::Instance->CreatePopup(PopupsName::GarageItemDetails, CanvasParentName::DEFAULT, [this](Popup& popup) {
+  UIFactory::Instance->CreatePopup(PopupsName::GarageItemDetails, CanvasParentName::DEFAULT, [this](IPopup& popup) {
     if (auto* view = dynamic_cast<IItemDetailsView*>(&popup)) view->Initialize(*item);
   });
 }

@@ -12,7 +12,7 @@
 namespace cinder {
 
 void InterstitialCoffeeBreakPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("rewardText", rewardText);
   fields.Required("claimButton", claimButton);
   fields("backgroundClickCatcher", backgroundClickCatcher);

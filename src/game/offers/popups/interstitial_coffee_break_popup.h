@@ -11,7 +11,7 @@ class Label;
 
 /// Announces an interstitial, shows it a second later, and then pays coins for a tap anywhere.
 /// If by then there is no advert to show, it closes and pays nothing.
-class InterstitialCoffeeBreakPopup : public Popup {
+class InterstitialCoffeeBreakPopup : public IPopup {
  public:
   /// There was no interstitial to show after all; the popup closes next, having paid nothing.
   Signal<> OnAdFail;

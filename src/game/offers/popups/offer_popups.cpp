@@ -32,7 +32,7 @@ void ListBundleRewards(Label& tickets, Label& coins, Label& diamonds, Label& che
 }
 
 void OfferPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("acceptButton", acceptButton);
   fields.Required("noThanksButton", noThanksButton);
 }

@@ -11,7 +11,7 @@ void ListBundleRewards(Label& tickets, Label& coins, Label& diamonds, Label& che
 
 /// What the four offers share. One button accepts; the other, which turns the offer down, appears a little later each
 /// time the popup is shown. The popup closes by itself when what it offers is granted, by whomever.
-class OfferPopup : public Popup {
+class OfferPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void OnEnable() override;

@@ -6,7 +6,7 @@
 namespace cinder {
 
 void RateUsPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("notMuchButton", notMuchButton);
   fields.Required("closeButton", closeButton);
   fields.Required("loveItButton", loveItButton);

@@ -7,7 +7,7 @@
 namespace cinder {
 
 /// The question whether the player likes the game. Closing it counts as "not much".
-class RateUsPopup : public Popup {
+class RateUsPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void Initialize(const std::function<void()>& onNotMuch, const std::function<void()>& onLoveIt);

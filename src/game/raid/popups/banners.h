@@ -9,7 +9,7 @@ class CanvasGroup;
 class Label;
 
 /// A heading that scales in, stays a while, fades and closes by itself, all in game time. It blocks nothing.
-class Banner : public Popup {
+class Banner : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void Activate() override;

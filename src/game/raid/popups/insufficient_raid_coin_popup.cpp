@@ -9,7 +9,7 @@
 namespace cinder {
 
 void InsufficientRaidCoinPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("headerText", headerText);
   fields.Required("amountText", amountText);
   fields.Required("remainsText", remainsText);

@@ -7,7 +7,7 @@ namespace cinder {
 class Label;
 
 /// Offers raid coins for an advert when a refresh cannot be paid.
-class InsufficientRaidCoinPopup : public Popup {
+class InsufficientRaidCoinPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   /// `remains` is how many such adverts this raid still allows.

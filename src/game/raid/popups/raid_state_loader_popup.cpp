@@ -7,7 +7,7 @@
 namespace cinder {
 
 void RaidStateLoaderPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("continueButton", continueButton);
   fields.Required("cancelButton", cancelButton);
 }

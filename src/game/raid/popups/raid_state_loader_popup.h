@@ -5,7 +5,7 @@
 namespace cinder {
 
 /// Asks at start-up whether to go on with the saved raid or to drop it.
-class RaidStateLoaderPopup : public Popup {
+class RaidStateLoaderPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void Initialize();

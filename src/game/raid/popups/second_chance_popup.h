@@ -10,7 +10,7 @@ class CanvasGroup;
 class Label;
 
 /// Offers to repair the wrecked train for an advert. If the player does not choose, a countdown does.
-class SecondChancePopup : public Popup {
+class SecondChancePopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void OnUpdate(Seconds deltaTime) override;

@@ -9,7 +9,7 @@
 namespace cinder {
 
 void ChestInfoPopup::Describe(Fields& fields) {
-  Popup::Describe(fields);
+  IPopup::Describe(fields);
   fields.Required("leftArrow", leftArrow);
   fields.Required("rightArrow", rightArrow);
   fields.Required("levelText", levelText);

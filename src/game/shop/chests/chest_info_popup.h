@@ -9,7 +9,7 @@ class CurrencySpritesData;
 class Label;
 
 /// Leafs through what the shop's chests hold, level by level.
-class ChestInfoPopup : public Popup {
+class ChestInfoPopup : public IPopup {
  public:
   void Describe(Fields& fields) override;
   void Initialize(int startLevel);

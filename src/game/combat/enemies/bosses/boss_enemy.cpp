@@ -21,7 +21,7 @@ void BossEnemy::Describe(Fields& fields) {
 }
 
 void BossEnemy::InitializeHealth() {
-  UIFactory::Instance->CreatePopup(PopupsName::BossHealth, CanvasParentName::INTERACT, [this](Popup& popup) {
+  UIFactory::Instance->CreatePopup(PopupsName::BossHealth, CanvasParentName::INTERACT, [this](IPopup& popup) {
     _bossHealthPopup = dynamic_cast<BossHealthPopup*>(&popup);
     if (!_bossHealthPopup) return GameLogger::LogError("BossEnemy: Popup не содержит компонента BossHealthPopup!");
     _bossHealthPopup->Initialize(bossName);
