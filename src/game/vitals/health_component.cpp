@@ -1,5 +1,7 @@
 #include "game/vitals/health_component.h"
 
+#include <cmath>
+
 #include "engine/content/fields.h"
 #include "game/core/game_logger.h"
 #include "game/vitals/health_bars.h"
@@ -48,9 +50,9 @@ void HealthComponent::UpdateMaxHealth(float newMaxHealth) {
   AnnounceShield();
 }
 
-void HealthComponent::SetHealth(float healthValue) {
+void HealthComponent::SetHealth(float healthValue, float healthOwed) {
   _currentHealth = std::clamp(healthValue, 0.F, _maxHealth);
-  _healthOwed = 0;
+  _healthOwed = std::isfinite(healthOwed) ? std::max(healthOwed, 0.F) : 0;
   AnnounceHealth();
   GameLogger::Log("HealthComponent: Установлено здоровье {} из {}.", _currentHealth, _maxHealth);
 }
