@@ -59,10 +59,18 @@ void HealthComponent::SetHealth(float healthValue, float healthOwed) {
 
 bool HealthComponent::RestoreHealth(float amount) {
   if (_currentHealth >= _maxHealth || amount <= 0) return false;
+  // As if the owed health had been taken: a heal that lifting an item made room for is no heal.
+  _healthOwed = std::max(_healthOwed - std::max(_currentHealth + amount - _maxHealth, 0.F), 0.F);
   _currentHealth = std::min(_currentHealth + amount, _maxHealth);
-  _healthOwed = 0;
   AnnounceHealth();
   return true;
+}
+
+void HealthComponent::RestoreFullHealth() {
+  _healthOwed = 0;
+  if (_currentHealth >= _maxHealth) return;
+  _currentHealth = _maxHealth;
+  AnnounceHealth();
 }
 
 bool HealthComponent::RestoreShield(float amount) {

@@ -48,9 +48,11 @@ class HealthComponent : public Component, public IDamageable {
   /// For resuming a raid: clamped, and no death even at 0. `healthOwed` is what `HealthOwed` answered when it was
   /// saved.
   void SetHealth(float healthValue, float healthOwed = 0);
-  /// These two answer whether anything grew.
+  /// These two answer whether anything grew. What a heal could not fit under the maximum pays back what is owed.
   bool RestoreHealth(float amount);
   bool RestoreShield(float amount);
+  /// A repair: the maximum, and nothing owed.
+  void RestoreFullHealth();
   void ResetShield();
 
   void ShowHealthBar();
