@@ -209,7 +209,7 @@ TEST_F(GarageRecords, AHealthItemLiftedBeforeARestartHealsNothingWhenItIsPutBack
   StartInGarage({.grid = {{Oil, {0, 1}, 3}}});
   const auto health = [] { return TrainPlayer::Instance->Health().CurrentHealth(); };
   TrainPlayer::Instance->TakeDamage(static_cast<int>(health()) - 5);
-  Drag(At({0, 1}), Vec2{40, 936});
+  Drag(At({0, 1}), LeftEndOfBelt);
   ASSERT_EQ(health(), 1);
   RaidManager::Instance->SaveRaidState();
 
