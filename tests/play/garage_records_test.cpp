@@ -5,7 +5,9 @@
 #include "engine/scene/scene.h"
 #include "game/cards/card_manager.h"
 #include "game/items/item_config_group.h"
+#include "game/raid/raid_manager.h"
 #include "game/train/train_player.h"
+#include "game/vitals/health_component.h"
 #include "support/garage_test.h"
 
 namespace cinder {
@@ -201,6 +203,23 @@ TEST_F(GarageRecords, RecordsThatMakeNoSenseAreSkippedAndLeaveNothingBehind) {
   EXPECT_THAT(Inventory().GetObject().GetAllInChildren<DragItem>(), IsEmpty());
   Drag(BeltItem(0), Cell{0, 2});
   EXPECT_THAT(GridItems(), testing::Contains(ItemAt(Oil, 1, {0, 2})));
+}
+
+TEST_F(GarageRecords, AHealthItemLiftedBeforeARestartHealsNothingWhenItIsPutBack) {
+  StartInGarage({.grid = {{Oil, {0, 1}, 3}}});
+  const auto health = [] { return TrainPlayer::Instance->Health().CurrentHealth(); };
+  TrainPlayer::Instance->TakeDamage(static_cast<int>(health()) - 5);
+  Drag(At({0, 1}), LeftEndOfBelt);
+  ASSERT_EQ(health(), 1);
+  RaidManager::Instance->SaveRaidState();
+
+  Restart();
+  Use("RaidStateLoaderPopup.continueButton");
+  ASSERT_TRUE(Await([](const Look& look) { return look.CanUse("RaidUIHandler.attackButton"); }));
+  player->Wait(0.6F);
+  ASSERT_EQ(health(), 1);
+  Drag(BeltItem(0), Cell{0, 1});
+  EXPECT_EQ(health(), 5);
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ using testing::UnorderedElementsAre;
 
 class Garage : public GarageTest {
  protected:
-  static constexpr Vec2 LeftEndOfBelt{40, 936};
-
   static const CellVisualData& Looks() { return Content::Load<CellVisualData>("garage/inventory/cell_looks"); }
   static Color TintOf(Cell cell) {
     return Inventory().GridSystem().CellAt(cell)->GetObject().Get<SpriteRenderer>()->GetColor();

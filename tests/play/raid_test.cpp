@@ -332,7 +332,7 @@ TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {
       const char* damage : {
           R"({"raidPhase": 2})",
           R"({"raidPhase": -7, "currentLevelIndex": 99, "raidCurrency": -5, "doubleAdsUsed": -2000000000})",
-          R"({"playerHealth": 1e300, "playerLevel": -1, "xpForNextLevel": 0, "ownedCardIDs": ["", "joker"]})",
+          R"({"playerHealth": 1e300, "playerHealthOwed": -1e300, "playerLevel": -1, "xpForNextLevel": 0, "ownedCardIDs": ["", "joker"]})",
           R"({"playerHealth": -1})",
           R"({"inventorySaveDataList": [{"itemType": 77}, {"itemType": 1, "mergeLevel": 900, "position": {"x": 1e30, "y": 0}}],
                "beltSaveDataList": [{"itemType": 404}, {"itemType": 1, "mergeLevel": -3}], "beltTutorialOffset": 2147483647})",

@@ -50,6 +50,9 @@ class GarageTest : public PlayTest {
   static std::vector<OfferedItem> BeltItems();
   static std::vector<Cell> UnlockedCells();
 
+  /// A point on the screen over the belt, left of anything that lies on it.
+  static constexpr Vec2 LeftEndOfBelt{40, 936};
+
   /// Where on the screen the first piece of a belt item is, and the centre of a cell.
   Vec2 BeltItem(int index) const;
   Vec2 At(Cell cell) const;

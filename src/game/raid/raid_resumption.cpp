@@ -29,6 +29,7 @@ void RaidManager::ForceSaveRaidState() {
       .saved = true,
       .raidPhase = CurrentPhase(),
       .playerHealth = _trainPlayer->Health().CurrentHealth(),
+      .playerHealthOwed = _trainPlayer->Health().HealthOwed(),
       .playerLevel = experience.CurrentLevel(),
       .playerCurrentXP = experience.CurrentXP(),
       .xpForNextLevel = experience.XPForNextLevel(),
@@ -93,7 +94,7 @@ void RaidManager::ApplyRaidState() {
   CurrenciesController::Instance->SetAmount(CurrencyType::RaidCoin, std::max(record.raidCurrency, 0));
   _inventory->LoadSaveData(record.inventorySaveDataList);
   CardManager::Instance->LoadCards(record.ownedCardIDs);
-  _trainPlayer->Health().SetHealth(record.playerHealth);
+  _trainPlayer->Health().SetHealth(record.playerHealth, record.playerHealthOwed);
   _trainPlayer->ExperienceController().LoadExperience(record.playerLevel, record.playerCurrentXP,
                                                       record.xpForNextLevel);
   _levelLoader->SetCurrentLevelIndex(record.currentLevelIndex);

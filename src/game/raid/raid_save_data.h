@@ -11,6 +11,7 @@ struct RaidSaveData {
   bool saved = false;  // false stands for no raid
   RaidPhase raidPhase = RaidPhase::Garage;
   float playerHealth = 0;
+  float playerHealthOwed = 0;  // so that support items lifted at low health give nothing back after a restart
   int playerLevel = 1;
   float playerCurrentXP = 0;
   float xpForNextLevel = 0;
@@ -27,6 +28,7 @@ struct RaidSaveData {
     fields("saved", saved);
     fields("raidPhase", raidPhase);
     fields("playerHealth", playerHealth);
+    fields("playerHealthOwed", playerHealthOwed);
     fields("playerLevel", playerLevel);
     fields("playerCurrentXP", playerCurrentXP);
     fields("xpForNextLevel", xpForNextLevel);

@@ -119,7 +119,7 @@ void TrainPlayer::HandleReturnToGarage() {
 void TrainPlayer::Repair() {
   _isDead = false;
   movementController->EnableInventoryGroup();
-  healthComponent->RestoreHealth(healthComponent->MaxHealth());
+  healthComponent->RestoreFullHealth();
   if (deathSmokeParticle) {
     deathSmokeParticle->Stop();
     deathSmokeParticle->Clear();

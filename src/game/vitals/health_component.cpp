@@ -1,5 +1,7 @@
 #include "game/vitals/health_component.h"
 
+#include <cmath>
+
 #include "engine/content/fields.h"
 #include "game/core/game_logger.h"
 #include "game/vitals/health_bars.h"
@@ -48,19 +50,27 @@ void HealthComponent::UpdateMaxHealth(float newMaxHealth) {
   AnnounceShield();
 }
 
-void HealthComponent::SetHealth(float healthValue) {
+void HealthComponent::SetHealth(float healthValue, float healthOwed) {
   _currentHealth = std::clamp(healthValue, 0.F, _maxHealth);
-  _healthOwed = 0;
+  _healthOwed = std::isfinite(healthOwed) ? std::max(healthOwed, 0.F) : 0;
   AnnounceHealth();
   GameLogger::Log("HealthComponent: Установлено здоровье {} из {}.", _currentHealth, _maxHealth);
 }
 
 bool HealthComponent::RestoreHealth(float amount) {
   if (_currentHealth >= _maxHealth || amount <= 0) return false;
+  // As if the owed health had been taken: a heal that lifting an item made room for is no heal.
+  _healthOwed = std::max(_healthOwed - std::max(_currentHealth + amount - _maxHealth, 0.F), 0.F);
   _currentHealth = std::min(_currentHealth + amount, _maxHealth);
-  _healthOwed = 0;
   AnnounceHealth();
   return true;
+}
+
+void HealthComponent::RestoreFullHealth() {
+  _healthOwed = 0;
+  if (_currentHealth >= _maxHealth) return;
+  _currentHealth = _maxHealth;
+  AnnounceHealth();
 }
 
 bool HealthComponent::RestoreShield(float amount) {

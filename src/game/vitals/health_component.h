@@ -35,6 +35,8 @@ class HealthComponent : public Component, public IDamageable {
   float MaxHealth() const override { return _maxHealth; }
   float CurrentShield() const override { return _currentShield; }
   float MaxShield() const override { return _maxShield; }
+  /// What a lower maximum could not take without killing, and a higher one takes back before it adds any health.
+  float HealthOwed() const { return _healthOwed; }
 
   /// Fills both to these maxima, and hides the bar.
   void InitializeHealth(float health, float shield) override;
@@ -43,11 +45,14 @@ class HealthComponent : public Component, public IDamageable {
   /// Health follows the change of the maximum, though this neither kills nor revives. The shield gets the same
   /// maximum and is emptied.
   void UpdateMaxHealth(float newMaxHealth);
-  /// For resuming a raid: clamped, and no death even at 0.
-  void SetHealth(float healthValue);
-  /// These two answer whether anything grew.
+  /// For resuming a raid: clamped, and no death even at 0. `healthOwed` is what `HealthOwed` answered when it was
+  /// saved.
+  void SetHealth(float healthValue, float healthOwed = 0);
+  /// These two answer whether anything grew. What a heal could not fit under the maximum pays back what is owed.
   bool RestoreHealth(float amount);
   bool RestoreShield(float amount);
+  /// A repair: the maximum, and nothing owed.
+  void RestoreFullHealth();
   void ResetShield();
 
   void ShowHealthBar();
@@ -65,7 +70,7 @@ class HealthComponent : public Component, public IDamageable {
   float _currentHealth = 0;
   float _maxShield = 0;
   float _currentShield = 0;
-  float _healthOwed = 0;  // what a lower maximum could not take without killing; a higher one pays it back first
+  float _healthOwed = 0;
 };
 
 }  // namespace cinder

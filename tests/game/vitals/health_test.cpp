@@ -83,6 +83,21 @@ TEST_F(Health, LiftingSupportItemsNeitherKillsNorHeals) {
   EXPECT_THAT(heard, testing::Not(testing::Contains("death")));
 }
 
+TEST_F(Health, AHealWhileASupportItemIsLiftedGivesWhatItWouldHaveGivenWithTheItemInPlace) {
+  for (const float heal : {10.F, 250.F, 400.F}) {
+    auto& twin = *Make(R"({"HealthComponent": {}})").Get<HealthComponent>();
+    for (HealthComponent* each : {&health, &twin}) {
+      each->InitializeHealth(300, 0);
+      each->TakeDamage(295);
+    }
+    health.UpdateMaxHealth(200);
+    health.RestoreHealth(heal);
+    health.UpdateMaxHealth(300);
+    twin.RestoreHealth(heal);
+    EXPECT_EQ(health.CurrentHealth(), twin.CurrentHealth()) << heal;
+  }
+}
+
 TEST_F(Health, ANewMaximumDoesNotReviveAndARepairedTrainOwesNothing) {
   Begin(365, 0);
   health.TakeDamage(355);
@@ -90,7 +105,7 @@ TEST_F(Health, ANewMaximumDoesNotReviveAndARepairedTrainOwesNothing) {
   health.TakeDamage(1);
   health.UpdateMaxHealth(400);
   EXPECT_EQ(health.CurrentHealth(), 0);
-  health.RestoreHealth(400);
+  health.RestoreFullHealth();
   health.UpdateMaxHealth(440);
   EXPECT_EQ(health.CurrentHealth(), 440);
 }

@@ -24,8 +24,17 @@ class IItemDetailsView {
   virtual void Initialize(const Item& item) = 0;
 };
 
+/// What is kept of an item on the grid or the belt, and how it goes back to the grid.
+class IInventorySavable {
+ public:
+  virtual ~IInventorySavable() = default;
+  virtual InventoryItemSaveData GetSaveData() const = 0;
+  /// As if dropped where it is. `loadState` says that a saved raid is being restored.
+  virtual bool TryPlaceInInventory(bool loadState) = 0;
+};
+
 /// An item as the finger meets it: lying on the belt, being dragged, or placed on the grid.
-class DragItem : public Component, public DragHandler {
+class DragItem : public Component, public DragHandler, public IInventorySavable {
  public:
   void Describe(Fields& fields) override;
   void OnCreate() override;
@@ -52,9 +61,8 @@ class DragItem : public Component, public DragHandler {
   const std::vector<Cell>& OccupiedCells() const { return _occupiedCells; }
   void SetOccupiedCells(std::vector<Cell> cells) { _occupiedCells = std::move(cells); }
 
-  InventoryItemSaveData GetSaveData() const;
-  /// As if dropped where it is. `loadState` says that a saved raid is being restored.
-  virtual bool TryPlaceInInventory(bool loadState);
+  InventoryItemSaveData GetSaveData() const override;
+  bool TryPlaceInInventory(bool loadState) override;
   virtual void OpenPopup();
 
   bool TakesTouches() const override { return _manager != nullptr; }

@@ -43,19 +43,24 @@ void InventoryGridSystem::DeleteCells() {
   GameLogger::Log("InventoryGridSystem: Все ячейки удалены через массив cells.");
 }
 
-InventoryCellSystem* InventoryGridSystem::CellAt(Cell place) const {
-  const bool inside = place.row >= 0 && place.row < _rows && place.col >= 0 && place.col < _columns;
-  return inside && !_cells.empty() ? _cells[place.row * _columns + place.col].get() : nullptr;
+InventoryCellSystem* GridInfo::CellAt(Cell place) const {
+  const bool inside = place.row >= 0 && place.row < RowCount && place.col >= 0 && place.col < ColCount;
+  return inside ? Cells[(place.row * ColCount) + place.col].get() : nullptr;
 }
 
-bool InventoryGridSystem::IsUnlocked(Cell place) const {
+bool GridInfo::IsUnlocked(Cell place) const {
   const InventoryCellSystem* cell = CellAt(place);
   return cell != nullptr && !cell->IsLocked();
 }
 
-bool InventoryGridSystem::IsLocked(Cell place) const {
+bool GridInfo::IsLocked(Cell place) const {
   const InventoryCellSystem* cell = CellAt(place);
   return cell != nullptr && cell->IsLocked();
+}
+
+GridInfo InventoryGridSystem::GetGridInfo() const {
+  if (_cells.empty()) return {};
+  return {.Cells = _cells, .RowCount = _rows, .ColCount = _columns};
 }
 
 void InventoryGridSystem::ResetHighlight() {
@@ -139,17 +144,17 @@ Cell InventoryGridSystem::NearestCell(Vec2 worldPosition) const {
 
 namespace InventoryCellHelper {
 
-bool CanUnlockCells(Cell anchor, std::span<const Vec2i> offsets, const InventoryGridSystem& grid) {
+bool CanUnlockCells(Cell anchor, std::span<const Vec2i> offsets, const GridInfo& grid) {
   return std::ranges::all_of(offsets, [&](Vec2i offset) { return grid.IsLocked(anchor + offset); }) &&
          std::ranges::any_of(offsets, [&](Vec2i offset) { return IsAdjacentToUnlockedCell(anchor + offset, grid); });
 }
 
 bool CanUnlockCellsForArea(const DragItem& expander, const InventoryGridSystem& grid) {
   const auto anchor = grid.TryGetCellFromWorldPos(grid.CalculateBasePosition(expander));
-  return anchor && CanUnlockCells(*anchor, expander.Shape(), grid);
+  return anchor && CanUnlockCells(*anchor, expander.Shape(), grid.GetGridInfo());
 }
 
-bool IsAdjacentToUnlockedCell(Cell place, const InventoryGridSystem& grid) {
+bool IsAdjacentToUnlockedCell(Cell place, const GridInfo& grid) {
   return std::ranges::any_of(NeighbourSteps, [&](Vec2i step) { return grid.IsUnlocked(place + step); });
 }
 

@@ -12,6 +12,19 @@ namespace cinder {
 class ActiveItemBase;
 class Template;
 
+/// The cells of the grid as they are now.
+struct GridInfo {
+  std::span<const Ref<InventoryCellSystem>> Cells;  // row by row from the bottom
+  int RowCount = 0;
+  int ColCount = 0;
+
+  /// Null outside the grid.
+  InventoryCellSystem* CellAt(Cell place) const;
+  /// These two are false outside the grid.
+  bool IsUnlocked(Cell place) const;
+  bool IsLocked(Cell place) const;
+};
+
 /// The cells that the train carries: where they are, which are unlocked, and what lies on them.
 class InventoryGridSystem : public Component {
  public:
@@ -33,11 +46,13 @@ class InventoryGridSystem : public Component {
   int Columns() const { return _columns; }
   /// Row by row from the bottom; empty between raids.
   const std::vector<Ref<InventoryCellSystem>>& Cells() const { return _cells; }
+  /// Without rows or columns between raids.
+  GridInfo GetGridInfo() const;
   /// Null outside the grid.
-  InventoryCellSystem* CellAt(Cell place) const;
+  InventoryCellSystem* CellAt(Cell place) const { return GetGridInfo().CellAt(place); }
   /// These two are false outside the grid.
-  bool IsUnlocked(Cell place) const;
-  bool IsLocked(Cell place) const;
+  bool IsUnlocked(Cell place) const { return GetGridInfo().IsUnlocked(place); }
+  bool IsLocked(Cell place) const { return GetGridInfo().IsLocked(place); }
   void ResetHighlight();
 
   // Geometry.
@@ -92,9 +107,9 @@ class InventoryGridSystem : public Component {
 namespace InventoryCellHelper {
 
 /// Every cell of the shape is a locked cell of the grid, and at least one of them touches an unlocked cell.
-bool CanUnlockCells(Cell anchor, std::span<const Vec2i> offsets, const InventoryGridSystem& grid);
+bool CanUnlockCells(Cell anchor, std::span<const Vec2i> offsets, const GridInfo& grid);
 bool CanUnlockCellsForArea(const DragItem& expander, const InventoryGridSystem& grid);
-bool IsAdjacentToUnlockedCell(Cell place, const InventoryGridSystem& grid);
+bool IsAdjacentToUnlockedCell(Cell place, const GridInfo& grid);
 
 }  // namespace InventoryCellHelper
 
