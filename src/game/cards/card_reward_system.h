@@ -33,8 +33,16 @@ class CardRewardSystem : public Component {
   /// These are not offered again in this raid.
   void OnPlayerChoseCards(const CardList& cards);
 
-  Attempts& RerollAttempts() { return _rerolls; }
-  Attempts& CollectAllAttempts() { return _collectAlls; }
+  // Each advert action may be taken so many times a raid. A use that fails is given back.
+
+  int CurrentRerollAttempts() const { return _rerolls.left; }
+  int MaxRerollAttempts() const { return _rerolls.max; }
+  bool TryUseReroll() { return _rerolls.TryUse(); }
+  void RestoreRerollAttempt() { _rerolls.Restore(); }
+  int CurrentCollectAllAttempts() const { return _collectAlls.left; }
+  int MaxCollectAllAttempts() const { return _collectAlls.max; }
+  bool TryUseCollectAll() { return _collectAlls.TryUse(); }
+  void RestoreCollectAllAttempt() { _collectAlls.Restore(); }
 
  private:
   void OnRaidStarted();

@@ -14,10 +14,10 @@
 namespace cinder {
 namespace {
 
-void ShowAttempts(const Attempts& attempts, Button& button, Label& label) {
-  label.SetText(fmt::format("{}/{}", attempts.left, attempts.max));
-  label.SetColor(attempts.left > 0 ? Color::Green : Color::Red);
-  button.SetInteractable(attempts.left > 0);
+void ShowAttempts(int left, int max, Button& button, Label& label) {
+  label.SetText(fmt::format("{}/{}", left, max));
+  label.SetColor(left > 0 ? Color::Green : Color::Red);
+  button.SetInteractable(left > 0);
 }
 
 }  // namespace
@@ -62,8 +62,10 @@ void CardRewardPopup::CreateCardViews() {
 }
 
 void CardRewardPopup::RefreshAdvertButtons() {
-  ShowAttempts(rewardSystem->RerollAttempts(), *rerollButton, *rerollRemainsText);
-  ShowAttempts(rewardSystem->CollectAllAttempts(), *collectButton, *collectAllRemainsText);
+  ShowAttempts(rewardSystem->CurrentRerollAttempts(), rewardSystem->MaxRerollAttempts(), *rerollButton,
+               *rerollRemainsText);
+  ShowAttempts(rewardSystem->CurrentCollectAllAttempts(), rewardSystem->MaxCollectAllAttempts(), *collectButton,
+               *collectAllRemainsText);
 }
 
 Routine CardRewardPopup::TeachSelectPerk() {
@@ -95,25 +97,27 @@ void CardRewardPopup::OnCardSelected(const CardConfig& card) {
 }
 
 void CardRewardPopup::OnCollectButtonClicked() {
-  Attempt(rewardSystem->CollectAllAttempts(), {"Collect All", "collect_all_cards"}, [this] { Take(rewardCards); });
+  Attempt({"Collect All", "collect_all_cards", &CardRewardSystem::TryUseCollectAll,
+           &CardRewardSystem::RestoreCollectAllAttempt},
+          [this] { Take(rewardCards); });
 }
 
 void CardRewardPopup::OnRerollButtonClicked() {
-  Attempt(rewardSystem->RerollAttempts(), {"Reroll", "reroll_cards"}, [this] {
+  Attempt({"Reroll", "reroll_cards", &CardRewardSystem::TryUseReroll, &CardRewardSystem::RestoreRerollAttempt}, [this] {
     Initialize(rewardSystem->GetRandomCardsFromCache(static_cast<int>(rewardCards.size())), *rewardSystem, false);
   });
 }
 
-void CardRewardPopup::Attempt(Attempts& attempts, AdvertAction action, std::function<void()> onPaid) {
-  if (!attempts.TryUse()) {
+void CardRewardPopup::Attempt(AdvertAction action, std::function<void()> onPaid) {
+  if (!std::invoke(action.tryUse, *rewardSystem)) {
     GameLogger::LogWarning("Нет оставшихся попыток для '{}'!", action.name);
     RefreshAdvertButtons();
     return;
   }
   UiSound::Click();
-  PayWithAdvert(this, action.placement, {rerollButton, collectButton}, std::move(onPaid), [this, &attempts, action] {
+  PayWithAdvert(this, action.placement, {rerollButton, collectButton}, std::move(onPaid), [this, action] {
     GameLogger::Log("[CardRewardPopup] {}: реклама не завершена, действие отменено", action.name);
-    attempts.Restore();
+    std::invoke(action.restore, *rewardSystem);
     RefreshAdvertButtons();
   });
 }

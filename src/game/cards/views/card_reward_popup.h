@@ -13,7 +13,6 @@ class CardRewardSystem;
 class CardUI;
 class Label;
 class Template;
-struct Attempts;
 
 /// The offer at a level-up. The game stands still until the player picks a card, or takes all of them for an advert;
 /// another advert draws a new offer.
@@ -26,10 +25,12 @@ class CardRewardPopup : public IPopup {
   void Initialize(CardList cards, CardRewardSystem& system, bool isTutorialSelectPerk);
 
  private:
-  /// What tells the two advert buttons apart in reports.
+  /// What tells the two advert buttons apart.
   struct AdvertAction {
     std::string_view name;
     std::string_view placement;
+    bool (CardRewardSystem::*tryUse)();
+    void (CardRewardSystem::*restore)();
   };
 
   void CreateCardViews();
@@ -41,7 +42,7 @@ class CardRewardPopup : public IPopup {
   void OnCollectButtonClicked();
   void OnRerollButtonClicked();
   /// Spends an attempt and asks for the advert; an advert that was not watched gives the attempt back.
-  void Attempt(Attempts& attempts, AdvertAction action, std::function<void()> onPaid);
+  void Attempt(AdvertAction action, std::function<void()> onPaid);
 
   Ref<Object> cardsContainer;
   const Template* cardUIPrefab = nullptr;

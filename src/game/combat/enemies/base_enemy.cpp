@@ -28,6 +28,8 @@ void BaseEnemy::InitializeEnemy() {
   const RaidContext& raid = RaidContext::Get();
   enemyData = enemyData.ScaledFor(raid.chapterNumber, raid.LevelNumber());
   InitializeHealth();
+  _isDead = false;
+  _isActivated = false;
   if (TrainPlayer::Instance) _enemyTarget = TrainPlayer::Instance->GetEnemyTargetTransform();
   if (rootModel) rootModel->SetActive(false);
 }

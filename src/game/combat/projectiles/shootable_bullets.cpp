@@ -63,7 +63,7 @@ void RocketBullet::Describe(Fields& fields) {
 
 void RocketBullet::InitializeRocketBullet(Vec2 explosionTarget, float upSpeed, float downSpeed, float radius) {
   if (auto* vertical = dynamic_cast<RocketVerticalMovementStrategy*>(movementStrategy))
-    vertical->SetSpeeds(upSpeed, downSpeed);
+    vertical->InitializeRocket(*this, explosionTarget, upSpeed, downSpeed);
   Launch(explosionTarget, radius);
 }
 

@@ -11,13 +11,13 @@ class Bullet;
 class Collider;
 class Object;
 
+/// Finding something to shoot at, aiming at it, and handing out the damage.
+namespace TurretUtility {
+
 enum class SearchShape {
   Circle,
   Square,  // as wide as the range on either side, and as tall as the screen
 };
-
-/// Finding something to shoot at, aiming at it, and handing out the damage.
-namespace TurretUtility {
 
 /// A search looks at no more colliders than this, however crowded the area.
 inline constexpr size_t MaxTargetsToCheck = 10;

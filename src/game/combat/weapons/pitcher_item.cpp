@@ -39,7 +39,7 @@ void PitcherItem::ApplyCard(const CardConfig& card) {
 }
 
 bool PitcherItem::PerformAction() {
-  if (TurretUtility::FindRandomTarget(Position(), Range(), SearchShape::Square) == nullptr) return false;
+  if (TurretUtility::FindRandomTarget(Position(), Range(), TurretUtility::SearchShape::Square) == nullptr) return false;
   _throw.Kill();
   _throw = Sequence(this)
                .Append(TweenLocalRotation(*rotationTransform, targetRotationAngle, rotationAnimationDuration)

@@ -53,7 +53,7 @@ Routine RocketLauncherItem::FireRocketSequence() {
   for (int i = 0; i < RocketsPerSalvo; ++i) {
     if (i > 0) co_await Wait(shotDelay);
     if (const auto* target =
-            TurretUtility::FindRandomTarget(launcherBarrel->Position(), Range(), SearchShape::Square)) {
+            TurretUtility::FindRandomTarget(launcherBarrel->Position(), Range(), TurretUtility::SearchShape::Square)) {
       FireRocket(target->CenterPosition());
       _rocketBeenLaunched = true;
     }

@@ -31,7 +31,8 @@ void TurretItem::TurnTowards(Degrees angle, Seconds deltaTime) {
 }
 
 bool TurretItem::AcquireTarget() {
-  if (!HasTarget()) cachedTarget = TurretUtility::FindNearestTarget(pivot->Position(), Range(), SearchShape::Circle);
+  if (!HasTarget())
+    cachedTarget = TurretUtility::FindNearestTarget(pivot->Position(), Range(), TurretUtility::SearchShape::Circle);
   return HasTarget();
 }
 
@@ -74,7 +75,8 @@ bool BallisticTurretItem::PerformAction() {
 }
 
 bool BallisticTurretItem::AcquireTarget() {
-  if (!HasTarget()) cachedTarget = TurretUtility::FindRandomTarget(muzzle->Position(), Range(), SearchShape::Square);
+  if (!HasTarget())
+    cachedTarget = TurretUtility::FindRandomTarget(muzzle->Position(), Range(), TurretUtility::SearchShape::Square);
   return HasTarget();
 }
 

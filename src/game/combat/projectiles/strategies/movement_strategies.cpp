@@ -120,7 +120,10 @@ void RocketVerticalMovementStrategy::Describe(Fields& fields) {
   fields("explosionYOffset", explosionYOffset);
 }
 
-void RocketVerticalMovementStrategy::SetSpeeds(float upSpeed, float downSpeed) {
+void RocketVerticalMovementStrategy::InitializeRocket(RocketBullet& rocket, Vec2 explosionTarget, float upSpeed,
+                                                      float downSpeed) {
+  rocket.rocketMovementData.explosionTarget = explosionTarget;
+  rocket.rocketMovementData.currentState = RocketState::Ascending;
   upwardSpeed = upSpeed;
   downwardSpeed = downSpeed;
 }

@@ -6,6 +6,7 @@ namespace cinder {
 
 class Bullet;
 class GrenadeBullet;
+class RocketBullet;
 
 /// How a projectile flies. One rule serves many projectiles, so the state of a flight stays with the projectile.
 /// A rule made for one kind leaves any other kind where it is.
@@ -97,8 +98,8 @@ class RocketVerticalMovementStrategy : public BulletMovementStrategy {
   void Describe(Fields& fields) override;
   void Move(Bullet& bullet, Seconds deltaTime) const override;
 
-  /// For every rocket that flies by this rule.
-  void SetSpeeds(float upSpeed, float downSpeed);
+  /// Sends the rocket up, bound for `explosionTarget`. The speeds hold for every rocket that flies by this rule.
+  void InitializeRocket(RocketBullet& rocket, Vec2 explosionTarget, float upSpeed, float downSpeed);
 
  private:
   float upwardSpeed = 22;          // units a second
