@@ -230,6 +230,19 @@ TEST_F(Raid, LeavingCancelsAllThatTheRaidWasWaitingFor) {
   EXPECT_TRUE(SavedFile()["RaidSaveData"].IsNull());
 }
 
+TEST_F(Raid, TheFirstChapterCanBeLeftOnlyOnceItHasBeenWon) {
+  Start();
+  ASSERT_TRUE(Bot(*player, PlayStyle::Careless).PlayGarage());
+  ASSERT_TRUE(Await([](const Look& look) { return look.phase == "Level" && look.CanUse(Pause); }));
+  for (const bool won : {false, true}) {
+    if (won) TutorialManager::Instance->CompleteStage(TrainingStage::Chapter2Unlock);
+    Use(Pause);
+    EXPECT_EQ(See().CanUse("PausePopup.exitButton"), won);
+    Use("PausePopup.resumeButton");
+  }
+  EXPECT_EQ(See().state, "RaidState");
+}
+
 TEST_F(Raid, ADoubledRewardIsPaidOnceEvenIfTheGameClosesAsItFlies) {
   const auto coinsFrom = [this](const std::function<void()>& claim) {
     ResumeInLevel();
