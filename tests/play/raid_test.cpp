@@ -8,6 +8,7 @@
 #include "game/train/player_experience_controller.h"
 #include "game/train/train_player.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "support/garage_test.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -228,6 +229,37 @@ TEST_F(Raid, LeavingCancelsAllThatTheRaidWasWaitingFor) {
   EXPECT_THAT(See().popups, IsEmpty());
   EXPECT_EQ(See().timeScale, 1);
   EXPECT_TRUE(SavedFile()["RaidSaveData"].IsNull());
+}
+
+TEST_F(Raid, TheFirstChapterCanBeLeftOnlyOnceItHasBeenWon) {
+  Start();
+  ASSERT_TRUE(Bot(*player, PlayStyle::Careless).PlayGarage());
+  ASSERT_TRUE(Await([](const Look& look) { return look.phase == "Level" && look.CanUse(Pause); }));
+  for (const bool won : {false, true}) {
+    if (won) TutorialManager::Instance->CompleteStage(TrainingStage::Chapter2Unlock);
+    Use(Pause);
+    EXPECT_EQ(See().CanUse("PausePopup.exitButton"), won);
+    Use("PausePopup.resumeButton");
+  }
+  EXPECT_EQ(See().state, "RaidState");
+}
+
+using LeftRaid = GarageTest;
+
+TEST_F(LeftRaid, ItsItemsStayStillInTheNextGarage) {
+  const auto shield = [this] { return See().train->shield; };
+  StartInGarage({.grid = {{ItemType::ReactoPulse, {0, 1}}}});
+  Use(Attack);
+  ASSERT_TRUE(player->WaitUntil([&] { return shield() > 0; }, 20)) << "the pulse charges the shield in a level";
+  Use(Pause);
+  Use("PausePopup.exitButton");
+  Use("MenuButtonHandler.startRaidButton");
+  ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(Attack); }));
+  FillBelt({{ItemType::ReactoPulse}});
+  Drag(BeltItem(0), Cell{0, 1});
+  ASSERT_EQ(GridItems().size(), 1);
+  player->Wait(5);
+  EXPECT_EQ(shield(), 0);
 }
 
 TEST_F(Raid, ADoubledRewardIsPaidOnceEvenIfTheGameClosesAsItFlies) {

@@ -62,7 +62,7 @@ bool RaidEconomyController::CanAcceptCard(const CardConfig& card) const {
 }
 
 void RaidEconomyController::ApplyCard(const CardConfig& card) {
-  _appliedCards.Apply(card, _stats);
+  appliedMissionRewardModifiers.Apply(card, _stats);
   if (const int coins = InstantCoinsOf(card); coins > 0) {
     Wallet().Add(CurrencyType::RaidCoin, coins);
     GameLogger::Log("RaidEconomyController: +{} Silver Coins!", coins);

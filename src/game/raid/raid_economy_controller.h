@@ -23,7 +23,7 @@ class RaidEconomyController : public Component, public IStatHolder, public ICard
   StatMap& Stats() override { return _stats; }
   bool CanAcceptCard(const CardConfig& card) const override;
   void ApplyCard(const CardConfig& card) override;
-  void RemoveCard(const CardConfig& card) override { _appliedCards.Remove(card); }
+  void RemoveCard(const CardConfig& card) override { appliedMissionRewardModifiers.Remove(card); }
 
  private:
   int refreshCost = 15;
@@ -32,7 +32,7 @@ class RaidEconomyController : public Component, public IStatHolder, public ICard
   float MaxMissionReward = 30;
 
   StatMap _stats;
-  AppliedCards _appliedCards;
+  AppliedCards appliedMissionRewardModifiers;  // of each card, to take away again
 };
 
 }  // namespace cinder

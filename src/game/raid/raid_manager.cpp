@@ -144,7 +144,7 @@ void RaidManager::HandleGaragePhase() {
     _inventory->PopulateBeltWithItems();
   }
   _raidUIHandler->ShowGarageUI();
-  _raidUIHandler->ConfigureRandomDoubleButton(MaxDoubleAdsPerRaid - _doubleAdsCount);
+  _raidUIHandler->ConfigureRandomDoubleButton(_doubleAdsCount);
   _raidUIHandler->UpdateRaidInfo(*_levelLoader);
   _raidUIHandler->SetPauseButtonInteractable(true);
   InterstitialManager::Instance->TryShow();
@@ -185,7 +185,7 @@ void RaidManager::OnAdRandomDoubleSlotWatched() {
   _inventory->InjectRandomDoubleSlot();
   currentRaidSaveData.doubleAdsUsed = ++_doubleAdsCount;
   SaveRaidState();
-  _raidUIHandler->ConfigureRandomDoubleButton(MaxDoubleAdsPerRaid - _doubleAdsCount);
+  _raidUIHandler->ConfigureRandomDoubleButton(_doubleAdsCount);
   GameLogger::Log("RaidManager: реклама двойного слота просмотрена {} из {}", _doubleAdsCount, MaxDoubleAdsPerRaid);
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/sound/sounds.h"
 #include "game/garage/inventory_system.h"
 #include "game/levels/level_loader.h"
+#include "game/raid/raid_manager.h"
 #include "game/settings/settings.h"
 #include "game/train/train_player.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -78,7 +79,8 @@ void RaidUIHandler::HideAllUI() {
   raidInfoPanel->SetActive(false);
 }
 
-void RaidUIHandler::ConfigureRandomDoubleButton(int remaining) {
+void RaidUIHandler::ConfigureRandomDoubleButton(int usedCount) {
+  const int remaining = RaidManager::MaxDoubleAdsPerRaid - usedCount;
   randomDoubleSlotButton->GetObject().SetActive(remaining > 0);
   randomDoubleSlotButtonText->SetText(fmt::format("({})\nRandom 2xBlock", remaining));
 }

@@ -29,8 +29,8 @@ class RaidUIHandler : public Component {
   void ShowMissionUI();
   void HideMissionUI();
   void HideAllUI();
-  /// The button goes when none remain.
-  void ConfigureRandomDoubleButton(int remaining);
+  /// The button goes once the raid's last one has been watched.
+  void ConfigureRandomDoubleButton(int usedCount);
   void UpdateRaidInfo(const LevelLoader& levelLoader);
   void SetAdButtonsInteractable(bool interactable);
   void SetPauseButtonInteractable(bool interactable);

@@ -24,7 +24,8 @@ void SecondChancePopup::Initialize(int countdownSeconds, std::function<void()> o
   onSkipCallback = std::move(onSkip);
   onResurrectCallback = std::move(onResurrect);
   timeLeft = static_cast<Seconds>(countdownSeconds);
-  skipButton->OnClick.Subscribe(this, [this] { Skip(/*playSound=*/true); });
+  userHasChosen = false;
+  skipButton->OnClick.Subscribe(this, &SecondChancePopup::HandleSkip);
   repairButton->OnClick.Subscribe(this, &SecondChancePopup::HandleRepairAd);
   UpdateCountdownText();
 }
@@ -51,6 +52,7 @@ void SecondChancePopup::OnUpdate(Seconds deltaTime) {
 
 void SecondChancePopup::Skip(bool playSound) {
   if (!IsUpToPlayer()) return;
+  userHasChosen = true;
   onSkipCallback();
   if (playSound) UiSound::Click();
   DestroyPopup();
@@ -60,6 +62,7 @@ void SecondChancePopup::HandleRepairAd() {
   if (!IsUpToPlayer()) return;
   _awaitingAdvert = true;
   const auto repair = [this] {
+    userHasChosen = true;
     onResurrectCallback();
     UiSound::Click();
     DestroyPopup();

@@ -20,9 +20,10 @@ class SecondChancePopup : public IPopup {
   void Activate() override;
 
  private:
-  bool IsUpToPlayer() const { return isActivePopup && !_awaitingAdvert && !IsClosed(); }
+  bool IsUpToPlayer() const { return isActivePopup && !userHasChosen && !_awaitingAdvert && !IsClosed(); }
   void SetActivePopup(bool active);
   void Skip(bool playSound);
+  void HandleSkip() { Skip(/*playSound=*/true); }
   void HandleRepairAd();
   void UpdateCountdownText();
 
@@ -35,6 +36,7 @@ class SecondChancePopup : public IPopup {
   std::function<void()> onSkipCallback;
   std::function<void()> onResurrectCallback;
   Seconds timeLeft = 0;
+  bool userHasChosen = false;
   bool isActivePopup = false;  // it has popped in
   bool _awaitingAdvert = false;
 };
