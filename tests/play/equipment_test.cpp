@@ -1,4 +1,4 @@
-#include "engine/scene/scene.h"
+#include "app/boot/game_controller.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "game/core/states/game_state_machine.h"
@@ -31,7 +31,7 @@ class Equipment : public PlayTest {
     player->Wait(0.5F);
   }
 
-  static EquipmentUI& TheScreen() { return *Scene::Get().FindFirst<EquipmentUI>(); }
+  static EquipmentUI& TheScreen() { return *GameController::Instance->EquipUI(); }
   static Vec2 Middle(const Object& object) { return CentreOf(ToPixels(Canvas::ScreenRect(object))); }
   static Vec2 Card(ItemType type) { return Middle(*TheScreen().GetCardTransform(type)); }
   static Vec2 Slot(int number) { return Middle(*TheScreen().GetObject().Find(fmt::format("Slot {}", number))); }

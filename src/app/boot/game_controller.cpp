@@ -8,7 +8,7 @@
 #include "game/core/states/game_state_machine.h"
 #include "game/core/vornhale/initializer.h"
 #include "game/core/widgets/vignette_controller.h"
-#include "game/equipment/equip_state.h"
+#include "game/equipment/equipment_ui.h"
 #include "game/garage/inventory_system.h"
 #include "game/items/item_config_group.h"
 #include "game/items/progression/equipment_progression_system.h"
@@ -52,9 +52,15 @@ void GameController::Initialize() {
   _stateMachine->SwitchState(knowsTheGarage ? GameStateId::BattleState : GameStateId::RaidState);
 }
 
+EquipmentUI* GameController::EquipUI() const { return _equipUI; }
+
+void GameController::SetEquipmentUI(EquipmentUI& screen) { _equipUI = screen; }
+
+void GameController::ClearEquipmentUI() { _equipUI = nullptr; }
+
 void GameController::CreateStates() {
   _stateMachine->AddState(GameStateId::BattleState, std::make_unique<BattleState>(*_menuButtonHandler));
-  _stateMachine->AddState(GameStateId::EquipState, std::make_unique<EquipState>(*_equipmentUIPrefab));
+  _stateMachine->AddState(GameStateId::EquipState, std::make_unique<EquipState>(*_equipmentUIPrefab, *this));
   _stateMachine->AddState(GameStateId::ShopState, std::make_unique<ShopState>(*UIController::Instance, *_shopUIPrefab));
   _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
 }

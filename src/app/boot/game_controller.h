@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/single_instance.h"
+#include "game/equipment/equip_state.h"
 
 namespace cinder {
 
@@ -8,6 +9,7 @@ class CardManager;
 class ChapterManager;
 class CheatMenu;
 class DailyItemsManager;
+class EquipmentUI;
 class EquipmentProgressionSystem;
 class GameStateMachine;
 class InventorySystem;
@@ -21,12 +23,16 @@ class TutorialManager;
 class VignetteController;
 
 /// Starts the game's systems in their fixed order, gives the state machine its screens and enters the first.
-class GameController : public Component, public SingleInstance<GameController> {
+class GameController : public Component, public SingleInstance<GameController>, public IEquipmentUIHolder {
  public:
   void Describe(Fields& fields) override;
   void Initialize();
 
   GameStateMachine& StateMachine() const { return *_stateMachine; }
+  /// The equipment screen while it is open, else null.
+  EquipmentUI* EquipUI() const;
+  void SetEquipmentUI(EquipmentUI& screen) override;
+  void ClearEquipmentUI() override;
 
  private:
   void CreateStates();
@@ -48,6 +54,7 @@ class GameController : public Component, public SingleInstance<GameController> {
   Ref<RaidManager> _raidManager;
   Ref<ChapterManager> _chapterManager;
   Ref<MenuButtonHandler> _menuButtonHandler;
+  Ref<EquipmentUI> _equipUI;
 };
 
 }  // namespace cinder

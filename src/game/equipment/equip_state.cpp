@@ -22,6 +22,7 @@ void EquipState::Enter() {
     return;
   }
   _equipmentUIInstance->Initialize();
+  _holder->SetEquipmentUI(*_equipmentUIInstance);
   GlobalEvents::RaiseEquipMenuOpened();
   _equipmentUIInstance->TryShowTutorialTapItemToUpgrade();
 }
@@ -30,6 +31,7 @@ void EquipState::Exit() {
   if (!_equipmentUIInstance) return;
   GlobalEvents::RaiseEquipMenuClosed();
   _equipmentUIInstance->GetObject().Destroy();
+  _holder->ClearEquipmentUI();
   _equipmentUIInstance = nullptr;
 }
 

@@ -32,6 +32,7 @@ void UIItemRefs::Describe(Fields& fields) {
   fields.Required("fragmentIconImage", fragmentIconImage);
   fields.Required("currencySprites", currencySprites);
   fields("grayToggles", grayToggles);
+  fields("fragTextInset", fragTextInset);
 }
 
 void UIItemRefs::UpdateState(const ItemProgress& item) {
@@ -42,6 +43,7 @@ void UIItemRefs::UpdateState(const ItemProgress& item) {
     ShowLocked(item);
   }
   for (GrayScaleToggle* toggle : grayToggles) toggle->SetGray(!item.IsUnlocked());
+  MakeRoomForIcon(item.IsUnlocked());
 }
 
 void UIItemRefs::ShowKind(const ItemProgress& item) {
@@ -77,6 +79,18 @@ void UIItemRefs::ShowProgress(const ItemProgress& item) {
   itemFragText->SetText(needed <= 0 ? "READY FOR UPGRADE" : fmt::format("{}/{}", held, needed));
   ShowBar(held, needed);
   ShowArrow(held >= needed);
+}
+
+void UIItemRefs::MakeRoomForIcon(bool iconShown) {
+  Object& text = itemFragText->GetObject();
+  if (!_fragTextPlace) _fragTextPlace.emplace(text.GetFrame(), text.LocalPosition());
+  auto [frame, position] = *_fragTextPlace;
+  if (iconShown) {
+    frame.size.x -= fragTextInset;
+    position.x += fragTextInset / 2;
+  }
+  text.SetFrame(frame);
+  text.SetLocalPosition(position);
 }
 
 void UIItemRefs::ShowBar(int value, int maximum) {

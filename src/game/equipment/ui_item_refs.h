@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/time/tween.h"
@@ -28,6 +30,8 @@ class UIItemRefs : public Component {
   void ShowProgress(const ItemProgress& item);
   void ShowBar(int value, int maximum);
   void ShowArrow(bool shown);
+  /// The piece or the arrow stands at the left of the bar whenever the item is unlocked.
+  void MakeRoomForIcon(bool iconShown);
 
   Ref<Label> itemNameText;
   Ref<Label> itemLevelText;
@@ -44,8 +48,10 @@ class UIItemRefs : public Component {
   Ref<Image> fragmentIconImage;
   const CurrencySpritesData* currencySprites = nullptr;
   std::vector<Ref<GrayScaleToggle>> grayToggles;  // on while the item is locked
+  float fragTextInset = 0;                        // canvas units of the bar that the fragment text leaves to the icon
 
   Tween _arrowTween;
+  std::optional<std::pair<Frame, Vec2>> _fragTextPlace;  // as the template has it
 };
 
 }  // namespace cinder

@@ -12,8 +12,8 @@ namespace cinder {
 
 void BattleState::Enter() {
   UIController::Instance->SwitchCanvas(CanvasType::Battle);
+  if (ChapterManager::Instance) ChapterManager::Instance->SpawnPreviewPlayer();
   if (ChapterManager::Instance && CameraController::Instance) {
-    ChapterManager::Instance->SpawnPreviewPlayer();
     CameraController::Instance->SwitchToFollowOnGlobalMap(ChapterManager::Instance->MapMarker());
   } else {
     GameLogger::LogError("Не назначен ChapterManager или CameraController");

@@ -142,21 +142,30 @@ void MenuButtonHandler::HideVipButton() { vipButton->GetObject().SetActive(false
 
 void MenuButtonHandler::BindBadges() {
   shopBadge->Hide();
-  GlobalEvents::OnBattleMenuOpened.Subscribe(this, &MenuButtonHandler::UpdateShopBadge);
+  GlobalEvents::OnBattleMenuOpened.Subscribe(this, &MenuButtonHandler::HandleBattleMenuOpened);
   GlobalEvents::OnShopMenuClosed.Subscribe(this, &MenuButtonHandler::UpdateShopBadge);
 
   CheckUpgradeAvailability();
   GlobalEvents::OnEquipMenuClosed.Subscribe(this, &MenuButtonHandler::CheckUpgradeAvailability);
-  GlobalEvents::OnFragmentsChanged.Subscribe(this, &MenuButtonHandler::TryShowUpgradeBadge);
+  GlobalEvents::OnFragmentsChanged.Subscribe(this, [this](const ItemProgress& item) { TryShowUpgradeBadge(item); });
   CurrenciesController::Instance->OnCurrencyChanged.Subscribe(this, [this](CurrencyType type, int /*balance*/) {
-    if (type == CurrencyType::Coin && !IsEquipmentOpen()) CheckUpgradeAvailability();
+    if (type == CurrencyType::Coin) TryShowUpgradeBadge();
   });
 }
 
-void MenuButtonHandler::UpdateShopBadge() { shopBadge->SetShown(HasFreeShopClaim()); }
+void MenuButtonHandler::HandleBattleMenuOpened() {
+  UpdateShopBadge();
+  RefreshStartRaidButtonState();
+}
+
+void MenuButtonHandler::UpdateShopBadge() { shopBadge->SetShown(HasAnyFree()); }
 
 void MenuButtonHandler::TryShowUpgradeBadge(const ItemProgress& item) {
   if (!IsEquipmentOpen() && CanUpgrade(&item)) equipBadge->Show();
+}
+
+void MenuButtonHandler::TryShowUpgradeBadge() {
+  if (!IsEquipmentOpen()) CheckUpgradeAvailability();
 }
 
 void MenuButtonHandler::CheckUpgradeAvailability() {

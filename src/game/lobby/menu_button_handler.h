@@ -42,9 +42,13 @@ class MenuButtonHandler : public Component {
   void HideVipButton();
 
   void BindBadges();
+  void HandleBattleMenuOpened();
   void UpdateShopBadge();
   void CheckUpgradeAvailability();
+  /// Only ever shows the badge, and not while the equipment screen is open.
   void TryShowUpgradeBadge(const ItemProgress& item);
+  /// Shows or hides it, unless the equipment screen is open.
+  void TryShowUpgradeBadge();
   bool IsEquipmentOpen() const { return _stateMachine->IsInState(GameStateId::EquipState); }
 
   Ref<Button> battleButton;

@@ -7,7 +7,7 @@
 
 namespace cinder {
 
-bool HasFreeShopClaim() {
+bool HasAnyFree() {
   return DailyItemsManager::Instance->IsSpecialFreeAvailable() ||
          !TimerService::Instance->HasTimer(ChestSectionManager::LargeTimerKey) || CoinShopManager::IsAvailable();
 }

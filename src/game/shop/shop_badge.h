@@ -3,6 +3,6 @@
 namespace cinder {
 
 /// Whether the shop has something to give away: the daily special, the large chest or the free coins.
-bool HasFreeShopClaim();
+bool HasAnyFree();
 
 }  // namespace cinder

@@ -56,5 +56,38 @@ TEST_F(RewardsTest, AChestCoveredInMidClaimStillPaysAllOfItOnce) {
   EXPECT_THAT(See().popups, testing::ElementsAre("RaidStateLoader"));
 }
 
+TEST_F(RewardsTest, AChestSendsItsRewardsAQuarterSecondApartAndClosesAQuarterSecondAfterTheLast) {
+  bool claimed = false;
+  Rewards rewards;
+  for (const int coins : {17, 23, 31}) {
+    rewards.push_back(std::make_shared<CurrencyReward>(CurrencyType::Coin, coins, EquipmentSystem()));
+  }
+  UIFactory::Instance->CreatePopup<ChestRewardPopup>(
+      PopupsName::ChestReward, CanvasParentName::DEFAULT,
+      [&](ChestRewardPopup& chest) { chest.Initialize(rewards, [&] { claimed = true; }); });
+  player->Wait(1);
+  const auto tiles = [this] {
+    const Look look = See();
+    return std::vector{look.Shows("x17"), look.Shows("x23"), look.Shows("x31")};
+  };
+  ASSERT_THAT(tiles(), testing::ElementsAre(true, true, true));
+
+  Use("ChestRewardPopup.claimButton");
+  player->Wait(0.1F);
+  EXPECT_THAT(tiles(), testing::ElementsAre(false, true, true));
+  player->Wait(0.25F);
+  EXPECT_THAT(tiles(), testing::ElementsAre(false, false, true));
+  player->Wait(0.5F);
+  EXPECT_THAT(tiles(), testing::ElementsAre(false, false, false));
+  EXPECT_FALSE(claimed);
+  EXPECT_TRUE(See().HasPopup("ChestReward"));
+
+  player->Wait(0.2F);
+  EXPECT_TRUE(claimed);
+  EXPECT_FALSE(See().HasPopup("ChestReward"));
+  player->Wait(2);
+  EXPECT_EQ(See().wallet->at("Coin"), 17 + 23 + 31);
+}
+
 }  // namespace
 }  // namespace cinder
