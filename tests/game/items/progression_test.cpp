@@ -42,7 +42,7 @@ TEST_F(Progression, AnyStoredLoadoutLoadsToAValidOne) {
 
 TEST_F(Progression, DamagedItemRecordsAndFlagsLoadToValidOnes) {
   PutInSave("ItemProgress_Oil", R"({"upgradeLevel": 99, "currentFragments": -5, "isUnlocked": true})");
-  PutInSave("ItemProgress_Cannon", R"({"upgradeLevel": -1})");
+  PutInSave("ItemProgress_Cannon", R"({"upgradeLevel": -1, "isUnlocked": false})");
   PutInSave("AdSlotsUnlockedPermanent", "[true]");
   PutInSave("AdSlotsUnlockedTemp", "[false, false, true]");
   Start();
@@ -60,6 +60,9 @@ TEST_F(Progression, AnUpgradeTakesCoinsAndFragmentsOrNothingAndEndsAtTen) {
   const UpgradePriceData price = *Kind(Oil).PriceData();
   wallet.SetAmount(CurrencyType::Coin, price.coinCost);
   EquipmentSystem().AddFragments(Oil, price.fragmentCost - 1);
+  EXPECT_EQ(SaveController::Instance->LoadData<ItemProgressData>("ItemProgress_Oil").currentFragments,
+            price.fragmentCost - 1)
+      << "a reward's fragments are in the store before anything writes it";
   EXPECT_FALSE(Kind(Oil).UpgradeItem());
   EquipmentSystem().AddFragments(Oil, 3);
   EXPECT_TRUE(Kind(Oil).UpgradeItem());

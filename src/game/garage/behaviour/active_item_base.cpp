@@ -3,7 +3,6 @@
 #include "game/cards/card_manager.h"
 #include "game/core/game_logger.h"
 #include "game/garage/inventory_system.h"
-#include "game/train/damage_modifier_controller.h"
 
 namespace cinder {
 
@@ -56,7 +55,7 @@ void ActiveItemBase::ApplyCard(const CardConfig& card) {
 
 void ActiveItemBase::ApplyPerItemAttackBonus(const CardConfig& card, Stat& attack) {
   const int items = InventorySystem::Instance->ItemTracker().GetItemsInInventory();
-  const float bonus = static_cast<float>(items) * EquipInBagWeaponAtkBonusController::BonusPerEquip;
+  const float bonus = static_cast<float>(items) * BonusPerEquip;
   _appliedCards.Remove(card);
   _appliedCards.Apply(card);
   _appliedCards.AddModifier(card, attack, StatModifier(bonus, StatModType::Percent, card.CustomEffect()));

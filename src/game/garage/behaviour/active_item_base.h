@@ -2,6 +2,7 @@
 
 #include "game/cards/card_listener.h"
 #include "game/items/item.h"
+#include "game/train/damage_modifier_controller.h"
 
 namespace cinder {
 
@@ -10,6 +11,8 @@ class ActiveItemBase : public Component, public IStatHolder, public ICardListene
  public:
   /// An action that came to nothing is tried again after no longer than this.
   static constexpr Seconds MinCooldown = 0.5F;
+  /// The share of attack that the per-item attack card gives for each item on the grid.
+  static constexpr float BonusPerEquip = EquipInBagWeaponAtkBonusController::BonusPerEquip;
 
   void Describe(Fields& fields) override;
   /// Makes the `AttackSpeed` stat. A kind calls this, then adds its own.
