@@ -27,28 +27,33 @@ Triggers::Sweep Triggers::SweepOf(Collider& collider) {
           .collider = &collider};
 }
 
-void Triggers::FindContacts(std::span<Collider* const> colliders, std::vector<Contact>& contacts) {
+void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std::vector<Contact>& contacts) {
   _sweeps.clear();
-  for (Collider* collider : colliders) {
-    if (collider->IsPresent() && !_settings.MetBy(collider->GetLayer()).IsEmpty())
-      _sweeps.push_back(SweepOf(*collider));
+  for (const std::vector<Collider*>& colliders : listed) {
+    if (colliders.empty() || _settings.MetBy(colliders.front()->GetLayer()).IsEmpty()) continue;
+    const auto first = static_cast<std::ptrdiff_t>(_sweeps.size());
+    for (Collider* collider : colliders) {
+      if (collider->IsPresent()) _sweeps.push_back(SweepOf(*collider));
+    }
+    std::ranges::sort(_sweeps.begin() + first, _sweeps.end(), {}, [](const Sweep& sweep) { return sweep.reach.min.x; });
   }
-  std::ranges::sort(_sweeps, {},
-                    [](const Sweep& sweep) { return std::pair(LayerMask(sweep.layer).Bits(), sweep.reach.min.x); });
   _layers.clear();
   for (auto first = _sweeps.begin(); first != _sweeps.end();) {
     const auto end =
         std::find_if(first, _sweeps.end(), [&](const Sweep& sweep) { return sweep.layer != first->layer; });
-    _layers.emplace_back(std::exchange(first, end), end);
+    const bool anyTrigger = std::any_of(first, end, [](const Sweep& sweep) { return sweep.isTrigger; });
+    _layers.push_back({{std::exchange(first, end), end}, anyTrigger});
   }
 
   std::swap(_wereTouching, _touching);
   _touching.Clear();
   const auto firstNew = static_cast<std::ptrdiff_t>(contacts.size());
   // Layer against layer, so that a crowd costs nothing for standing close to its own kind.
-  for (const Sweeps lefts : _layers) {
-    for (const Sweeps rights : _layers) {
-      if (lefts.front().meets.Contains(rights.front().layer)) TestRightwards(lefts, rights, contacts);
+  for (const LayerSweeps& lefts : _layers) {
+    for (const LayerSweeps& rights : _layers) {
+      const bool meet = lefts.sweeps.front().meets.Contains(rights.sweeps.front().layer);
+      // Solids that touch each other are Box2D's business.
+      if (meet && (lefts.anyTrigger || rights.anyTrigger)) TestRightwards(lefts.sweeps, rights.sweeps, contacts);
     }
   }
   std::ranges::sort(contacts.begin() + firstNew, contacts.end(), {}, [](const Contact& contact) {
