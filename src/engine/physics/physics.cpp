@@ -34,13 +34,11 @@ Vec2 Physics::Gravity() { return Get()._settings.Gravity(); }
 void Physics::Add(Collider& collider) {
   collider._enabling = ++_lastEnabling;
   _listed[static_cast<size_t>(collider.GetLayer().Index())].push_back(&collider);
-  ++_count;
 }
 
 void Physics::Remove(const Collider& collider) {
   Listed& listed = _listed[static_cast<size_t>(collider.GetLayer().Index())];
   listed.erase(std::ranges::lower_bound(listed, collider._enabling, {}, &Collider::_enabling));
-  --_count;
 }
 
 void Physics::NoteLayer(Collider& collider) {
@@ -124,8 +122,12 @@ std::span<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, Degrees angle, 
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
-  std::vector<Collider*> found(Get()._count);
-  found.resize(OverlapCircle(centre, radius, layers, found).size());
+  const Outline circle = CircleAt(centre, radius);
+  std::vector<Collider*> found;
+  Get().ForEachOn(layers, [&](Collider& collider) {
+    if (collider.IsPresent() && collider.WorldOutline().Overlaps(circle)) found.push_back(&collider);
+    return true;
+  });
   return found;
 }
 

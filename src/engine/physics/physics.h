@@ -63,7 +63,6 @@ class Physics : public Current<Physics> {
 
   const PhysicsSettings& _settings;
   std::array<Listed, Layer::Limit> _listed;  // so that a query passes over the other layers without touching them
-  size_t _count = 0;
   uint64_t _lastEnabling = 0;
   std::unique_ptr<Solids> _solids;
   std::unique_ptr<Triggers> _triggers;
