@@ -16,7 +16,9 @@ Triggers::Sweep Triggers::SweepOf(Collider& collider) {
   const std::optional<Rect> before = std::exchange(collider._lastBounds, now);
   Vec2 travel = before ? now.Centre() - before->Centre() : Vec2{0};
   if (glm::dot(travel, travel) > LongestTravel * LongestTravel) travel = {};
-  return {.reach = {now.min - glm::max(travel, Vec2{0}), now.size + glm::abs(travel)},
+  const Rect reach{now.min - glm::max(travel, Vec2{0}), now.size + glm::abs(travel)};
+  return {.reach = reach,
+          .high = reach.Max(),
           .meets = _settings.MetBy(collider.GetLayer()),
           .layer = collider.GetLayer(),
           .isTrigger = collider.IsTrigger(),
@@ -65,9 +67,10 @@ void Triggers::TestRightwards(Sweeps lefts, Sweeps rights, std::vector<Contact>&
   auto next = rights.begin();
   for (const Sweep& left : lefts) {
     while (next != rights.end() && next->reach.min.x < left.reach.min.x) ++next;
-    const float end = left.reach.Max().x;
-    for (auto right = next; right != rights.end() && right->reach.min.x <= end; ++right) {
-      if (!(left.isTrigger || right->isTrigger) || !Touch(left.reach, right->reach)) continue;
+    // These begin within its reach along x, so only y is left to ask about.
+    for (auto right = next; right != rights.end() && right->reach.min.x <= left.high.x; ++right) {
+      if (right->reach.min.y > left.high.y || left.reach.min.y > right->high.y) continue;
+      if (!(left.isTrigger || right->isTrigger)) continue;
       const bool leftIsOlder = left.serial < right->serial;
       // Two that begin level come up twice, once each way round.
       if (!leftIsOlder && right->reach.min.x == left.reach.min.x) continue;

@@ -22,6 +22,7 @@ class Triggers {
   /// A collider's way through the frame.
   struct Sweep {
     Rect reach;
+    Vec2 high{0};  // the far corner of the reach
     LayerMask meets;
     Layer layer;
     bool isTrigger = false;
