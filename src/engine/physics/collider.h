@@ -39,6 +39,7 @@ class Collider : public Component {
   void NoteChange();
 
  private:
+  friend class Physics;
   friend class Triggers;
 
   Vec2 offset{0};
@@ -48,7 +49,8 @@ class Collider : public Component {
   Ref<Body> _body;
   mutable Outline _outline;
   mutable std::optional<Affine> _tracedAt;
-  uint32_t _serial = 0;  // new at each enabling or change, which makes every touch a new one
+  uint32_t _serial = 0;    // new at each enabling or change, which makes every touch a new one
+  uint64_t _enabling = 0;  // where it stands in the order of enabling
   std::optional<Rect> _lastBounds;
 };
 

@@ -32,18 +32,41 @@ Physics::~Physics() = default;
 Vec2 Physics::Gravity() { return Get()._settings.Gravity(); }
 
 void Physics::Add(Collider& collider) {
-  _colliders.push_back(&collider);
-  _layers.push_back(collider.GetLayer());
+  collider._enabling = ++_lastEnabling;
+  _listed[static_cast<size_t>(collider.GetLayer().Index())].push_back(&collider);
 }
 
 void Physics::Remove(const Collider& collider) {
-  const auto found = std::ranges::find(_colliders, &collider);
-  _layers.erase(_layers.begin() + (found - _colliders.begin()));
-  _colliders.erase(found);
+  Listed& listed = _listed[static_cast<size_t>(collider.GetLayer().Index())];
+  listed.erase(std::ranges::lower_bound(listed, collider._enabling, {}, &Collider::_enabling));
 }
 
-void Physics::NoteLayer(const Collider& collider) {
-  _layers[static_cast<size_t>(std::ranges::find(_colliders, &collider) - _colliders.begin())] = collider.GetLayer();
+void Physics::NoteLayer(Collider& collider) {
+  for (Listed& listed : _listed) {
+    if (const auto found = std::ranges::find(listed, &collider); found != listed.end()) listed.erase(found);
+  }
+  Listed& listed = _listed[static_cast<size_t>(collider.GetLayer().Index())];
+  listed.insert(std::ranges::lower_bound(listed, collider._enabling, {}, &Collider::_enabling), &collider);
+}
+
+template <class Visit>
+void Physics::ForEachOn(LayerMask layers, Visit&& visit) const {
+  std::array<std::span<Collider* const>, Layer::Limit> heads;
+  size_t count = 0;
+  for (size_t layer = 0; layer < _listed.size(); ++layer) {
+    if ((layers.Bits() >> layer & 1U) != 0 && !_listed[layer].empty()) heads[count++] = _listed[layer];
+  }
+  while (true) {
+    std::span<Collider* const>* earliest = nullptr;
+    for (size_t i = 0; i < count; ++i) {
+      if (!heads[i].empty() && (earliest == nullptr || heads[i].front()->_enabling < earliest->front()->_enabling))
+        earliest = &heads[i];
+    }
+    if (earliest == nullptr) return;
+    Collider& collider = *earliest->front();
+    *earliest = earliest->subspan(1);
+    if (!visit(collider)) return;
+  }
 }
 
 void Physics::NoteSolidChange(Object& object) { _solids->NoteChange(object); }
@@ -52,7 +75,7 @@ void Physics::Step(Seconds deltaTime) {
   _contacts.clear();
   _solids->Step(deltaTime, _contacts);
   if (deltaTime <= 0) return;
-  _triggers->FindContacts(_colliders, _contacts);
+  _triggers->FindContacts(_listed, _contacts);
   for (const Contact& contact : _contacts) {
     if (!contact.StillHolds()) continue;
     Notify(*contact.a, *contact.b);
@@ -63,14 +86,13 @@ void Physics::Step(Seconds deltaTime) {
 std::optional<RayHit> Physics::RayCast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
   direction = Normalized(direction);
   std::optional<RayHit> first;
-  const Physics& physics = Get();
-  for (size_t i = 0; i < physics._colliders.size(); ++i) {
-    Collider* collider = physics._colliders[i];
-    if (!layers.Contains(physics._layers[i]) || !collider->IsPresent()) continue;
-    if (const auto crossing = collider->WorldOutline().RayCast(origin, direction, first ? first->distance : length)) {
-      first = {collider, origin + direction * crossing->distance, crossing->normal, crossing->distance};
+  Get().ForEachOn(layers, [&](Collider& collider) {
+    if (!collider.IsPresent()) return true;
+    if (const auto crossing = collider.WorldOutline().RayCast(origin, direction, first ? first->distance : length)) {
+      first = {&collider, origin + direction * crossing->distance, crossing->normal, crossing->distance};
     }
-  }
+    return true;
+  });
   return first;
 }
 
@@ -80,13 +102,11 @@ std::optional<RayHit> Physics::LineCast(Vec2 from, Vec2 to, LayerMask layers) {
 
 std::span<Collider*> Physics::Overlap(const Outline& area, LayerMask layers, std::span<Collider*> buffer) {
   size_t count = 0;
-  const Physics& physics = Get();
-  for (size_t i = 0; i < physics._colliders.size() && count < buffer.size(); ++i) {
-    Collider* collider = physics._colliders[i];
-    if (layers.Contains(physics._layers[i]) && collider->IsPresent() && collider->WorldOutline().Overlaps(area)) {
-      buffer[count++] = collider;
-    }
-  }
+  if (buffer.empty()) return buffer;
+  Get().ForEachOn(layers, [&](Collider& collider) {
+    if (collider.IsPresent() && collider.WorldOutline().Overlaps(area)) buffer[count++] = &collider;
+    return count < buffer.size();
+  });
   return buffer.first(count);
 }
 
@@ -102,8 +122,12 @@ std::span<Collider*> Physics::OverlapBox(Vec2 centre, Vec2 size, Degrees angle, 
 }
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
-  std::vector<Collider*> found(Get()._colliders.size());
-  found.resize(OverlapCircle(centre, radius, layers, found).size());
+  const Outline circle = CircleAt(centre, radius);
+  std::vector<Collider*> found;
+  Get().ForEachOn(layers, [&](Collider& collider) {
+    if (collider.IsPresent() && collider.WorldOutline().Overlaps(circle)) found.push_back(&collider);
+    return true;
+  });
   return found;
 }
 

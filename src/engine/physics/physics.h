@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,15 +49,21 @@ class Physics : public Current<Physics> {
   friend class Body;
   friend class Collider;
 
+  /// Those of one layer, in the order in which they were enabled.
+  using Listed = std::vector<Collider*>;
+
   void Add(Collider& collider);
   void Remove(const Collider& collider);
-  void NoteLayer(const Collider& collider);
+  void NoteLayer(Collider& collider);
   void NoteSolidChange(Object& object);
   static std::span<Collider*> Overlap(const Outline& area, LayerMask layers, std::span<Collider*> buffer);
+  /// Calls `visit` for those on `layers` in the order in which they were enabled, until it answers false.
+  template <class Visit>
+  void ForEachOn(LayerMask layers, Visit&& visit) const;
 
   const PhysicsSettings& _settings;
-  std::vector<Collider*> _colliders;
-  std::vector<Layer> _layers;  // theirs, so that a query passes over the others without touching them
+  std::array<Listed, Layer::Limit> _listed;  // so that a query passes over the other layers without touching them
+  uint64_t _lastEnabling = 0;
   std::unique_ptr<Solids> _solids;
   std::unique_ptr<Triggers> _triggers;
   std::vector<Contact> _contacts;

@@ -54,21 +54,39 @@ void Solids::Step(Seconds deltaTime, std::vector<Contact>& contacts) {
 
 void Solids::ApplyChanges() {
   if (_changed.empty()) return;
-  std::erase_if(_mirrors, [this](const Mirror& mirror) {
-    const bool outdated =
-        !mirror.object || std::ranges::find(_changed, mirror.object.get(), &Ref<Object>::get) != _changed.end();
+  const auto isChanged = [this](const Ref<Object>& object) {
+    return !object || std::ranges::find(_changed, object.get(), &Ref<Object>::get) != _changed.end();
+  };
+  std::erase_if(_mirrors, [&](const Mirror& mirror) {
+    const bool outdated = isChanged(mirror.object);
     if (outdated) _world->DestroyBody(mirror.body);
     return outdated;
   });
+  std::erase_if(_dormant, isChanged);
+  const LayerMask metBefore = _metByDynamic;
   for (const Ref<Object>& object : _changed) {
     if (object && object->IsActive()) AddMirror(*object);
   }
   _changed.clear();
+  if (_metByDynamic != metBefore) WakeDormant();
+}
+
+void Solids::WakeDormant() {
+  std::erase_if(_dormant, [this](const Ref<Object>& object) {
+    if (!object || !_metByDynamic.Contains(object->GetLayer())) return !object;
+    AddMirror(*object);
+    return true;
+  });
 }
 
 void Solids::AddMirror(Object& object) {
   Body* body = object.Get<Body>();
   const bool isDynamic = body != nullptr && body->IsEnabled() && body->simulated && !body->isKinematic;
+  if (isDynamic) _metByDynamic |= _settings.MetBy(object.GetLayer());
+  if (!isDynamic && !_metByDynamic.Contains(object.GetLayer())) {
+    _dormant.emplace_back(object);
+    return;
+  }
   b2BodyDef definition;
   definition.type = isDynamic ? b2_dynamicBody : b2_staticBody;
   definition.position = ToBox2d(object.Position());

@@ -34,6 +34,7 @@ class Solids {
 
   void ApplyChanges();
   void AddMirror(Object& object);
+  void WakeDormant();
   void AddFixtures(b2Body& body, Collider& collider) const;
   static void Push(Mirror& mirror);
   static void Pull(Mirror& mirror);
@@ -43,6 +44,10 @@ class Solids {
   std::unique_ptr<b2World> _world;
   std::vector<Mirror> _mirrors;
   std::vector<Ref<Object>> _changed;
+  // Box2D has no use for a static solid that no dynamic one can touch, and every one that it holds is a cost to a
+  // crowd: it sorts each moved shape against all that lie near, whether their layers meet or not.
+  std::vector<Ref<Object>> _dormant;
+  LayerMask _metByDynamic;  // the layers that a dynamic mirror has ever met
 };
 
 }  // namespace cinder

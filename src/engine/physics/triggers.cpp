@@ -16,7 +16,9 @@ Triggers::Sweep Triggers::SweepOf(Collider& collider) {
   const std::optional<Rect> before = std::exchange(collider._lastBounds, now);
   Vec2 travel = before ? now.Centre() - before->Centre() : Vec2{0};
   if (glm::dot(travel, travel) > LongestTravel * LongestTravel) travel = {};
-  return {.reach = {now.min - glm::max(travel, Vec2{0}), now.size + glm::abs(travel)},
+  const Rect reach{now.min - glm::max(travel, Vec2{0}), now.size + glm::abs(travel)};
+  return {.reach = reach,
+          .high = reach.Max(),
           .meets = _settings.MetBy(collider.GetLayer()),
           .layer = collider.GetLayer(),
           .isTrigger = collider.IsTrigger(),
@@ -27,28 +29,33 @@ Triggers::Sweep Triggers::SweepOf(Collider& collider) {
           .collider = &collider};
 }
 
-void Triggers::FindContacts(std::span<Collider* const> colliders, std::vector<Contact>& contacts) {
+void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std::vector<Contact>& contacts) {
   _sweeps.clear();
-  for (Collider* collider : colliders) {
-    if (collider->IsPresent() && !_settings.MetBy(collider->GetLayer()).IsEmpty())
-      _sweeps.push_back(SweepOf(*collider));
+  for (const std::vector<Collider*>& colliders : listed) {
+    if (colliders.empty() || _settings.MetBy(colliders.front()->GetLayer()).IsEmpty()) continue;
+    const auto first = static_cast<std::ptrdiff_t>(_sweeps.size());
+    for (Collider* collider : colliders) {
+      if (collider->IsPresent()) _sweeps.push_back(SweepOf(*collider));
+    }
+    std::ranges::sort(_sweeps.begin() + first, _sweeps.end(), {}, [](const Sweep& sweep) { return sweep.reach.min.x; });
   }
-  std::ranges::sort(_sweeps, {},
-                    [](const Sweep& sweep) { return std::pair(LayerMask(sweep.layer).Bits(), sweep.reach.min.x); });
   _layers.clear();
   for (auto first = _sweeps.begin(); first != _sweeps.end();) {
     const auto end =
         std::find_if(first, _sweeps.end(), [&](const Sweep& sweep) { return sweep.layer != first->layer; });
-    _layers.emplace_back(std::exchange(first, end), end);
+    const bool anyTrigger = std::any_of(first, end, [](const Sweep& sweep) { return sweep.isTrigger; });
+    _layers.push_back({{std::exchange(first, end), end}, anyTrigger});
   }
 
   std::swap(_wereTouching, _touching);
   _touching.Clear();
   const auto firstNew = static_cast<std::ptrdiff_t>(contacts.size());
   // Layer against layer, so that a crowd costs nothing for standing close to its own kind.
-  for (const Sweeps lefts : _layers) {
-    for (const Sweeps rights : _layers) {
-      if (lefts.front().meets.Contains(rights.front().layer)) TestRightwards(lefts, rights, contacts);
+  for (const LayerSweeps& lefts : _layers) {
+    for (const LayerSweeps& rights : _layers) {
+      const bool meet = lefts.sweeps.front().meets.Contains(rights.sweeps.front().layer);
+      // Solids that touch each other are Box2D's business.
+      if (meet && (lefts.anyTrigger || rights.anyTrigger)) TestRightwards(lefts.sweeps, rights.sweeps, contacts);
     }
   }
   std::ranges::sort(contacts.begin() + firstNew, contacts.end(), {}, [](const Contact& contact) {
@@ -60,9 +67,10 @@ void Triggers::TestRightwards(Sweeps lefts, Sweeps rights, std::vector<Contact>&
   auto next = rights.begin();
   for (const Sweep& left : lefts) {
     while (next != rights.end() && next->reach.min.x < left.reach.min.x) ++next;
-    const float end = left.reach.Max().x;
-    for (auto right = next; right != rights.end() && right->reach.min.x <= end; ++right) {
-      if (!(left.isTrigger || right->isTrigger) || !Touch(left.reach, right->reach)) continue;
+    // These begin within its reach along x, so only y is left to ask about.
+    for (auto right = next; right != rights.end() && right->reach.min.x <= left.high.x; ++right) {
+      if (right->reach.min.y > left.high.y || left.reach.min.y > right->high.y) continue;
+      if (!(left.isTrigger || right->isTrigger)) continue;
       const bool leftIsOlder = left.serial < right->serial;
       // Two that begin level come up twice, once each way round.
       if (!leftIsOlder && right->reach.min.x == left.reach.min.x) continue;

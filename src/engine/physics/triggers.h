@@ -15,13 +15,14 @@ class Triggers {
  public:
   explicit Triggers(const PhysicsSettings& settings) : _settings(settings) {}
 
-  /// Appends the new contacts, earliest first.
-  void FindContacts(std::span<Collider* const> colliders, std::vector<Contact>& contacts);
+  /// Appends the new contacts, earliest first. `listed` holds the colliders of each layer.
+  void FindContacts(std::span<const std::vector<Collider*>> listed, std::vector<Contact>& contacts);
 
  private:
   /// A collider's way through the frame.
   struct Sweep {
     Rect reach;
+    Vec2 high{0};  // the far corner of the reach
     LayerMask meets;
     Layer layer;
     bool isTrigger = false;
@@ -34,6 +35,10 @@ class Triggers {
 
   /// Those of one layer, by their left edges.
   using Sweeps = std::span<const Sweep>;
+  struct LayerSweeps {
+    Sweeps sweeps;
+    bool anyTrigger = false;
+  };
 
   Sweep SweepOf(Collider& collider);
   /// Tests each of `lefts` against those of `rights` that begin within its reach.
@@ -42,7 +47,7 @@ class Triggers {
 
   const PhysicsSettings& _settings;
   std::vector<Sweep> _sweeps;
-  std::vector<Sweeps> _layers;
+  std::vector<LayerSweeps> _layers;
   PairSet _touching;  // pairs of serials
   PairSet _wereTouching;
   uint32_t _lastSerial = 0;

@@ -42,6 +42,11 @@ class LayerMask {
   }
 
   void Add(Layer layer) { _bits |= static_cast<uint16_t>(1U << layer.Index()); }
+  LayerMask& operator|=(LayerMask other) {
+    _bits |= other._bits;
+    return *this;
+  }
+  bool operator==(const LayerMask&) const = default;
   bool Contains(Layer layer) const { return (_bits >> layer.Index() & 1U) != 0; }
   bool IsEmpty() const { return _bits == 0; }
   uint16_t Bits() const { return _bits; }

@@ -54,7 +54,35 @@ TEST_P(PhysicsAtRate, AThrownBodyLandsOnTheGroundAndSaysSo) {
   EXPECT_GE(probe.Count("contact"), 1);
 }
 
+TEST_P(PhysicsAtRate, ABodyThatComesLaterStillLandsOnGroundThatWasMovedMeanwhile) {
+  Object& ground = Make(Ground);
+  player->Wait(0.5F);
+  ground.SetPosition({0, -3});
+  player->Frame();
+  Object& crate = At({-5, 2}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(3);
+  EXPECT_NEAR(crate.Position().y, -3, 0.03);
+}
+
 using PhysicsTest = EngineTest;
+
+TEST_F(PhysicsTest, QueriesListWhatTheyFindInTheOrderOfEnablingWhateverTheLayers) {
+  const Layer enemy = Layer::Named("Enemy");
+  const LayerMask both{enemy, Layer::Named("EnemyBulletTarget")};
+  std::vector<Collider*> made;
+  for (const std::string_view layer : {"Enemy", "EnemyBulletTarget", "Enemy", "EnemyBulletTarget"}) {
+    made.push_back(Make(fmt::format(R"({{"layer": "{}", "CircleCollider": {{}}}})", layer)).Get<Collider>());
+  }
+  std::array<Collider*, 3> buffer{};
+  EXPECT_THAT(Physics::OverlapCircle({0, 0}, 1, both, buffer), testing::ElementsAre(made[0], made[1], made[2]));
+
+  made[1]->GetObject().SetLayer(enemy);  // keeps its place
+  EXPECT_THAT(Physics::OverlapCircle({0, 0}, 1, enemy), testing::ElementsAre(made[0], made[1], made[2]));
+  made[0]->SetEnabled(false);
+  made[0]->SetEnabled(true);  // goes to the back
+  EXPECT_THAT(Physics::OverlapCircle({0, 0}, 1, both), testing::ElementsAre(made[1], made[2], made[3], made[0]));
+  EXPECT_EQ(Physics::RayCast({-5, 0}, {1, 0}, 10, both)->collider, made[0]);  // the last of those level wins
+}
 
 TEST_F(PhysicsTest, QueriesSeeTrueShapesWhereTheyAreNow) {
   const Layer enemy = Layer::Named("Enemy");
