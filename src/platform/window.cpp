@@ -157,6 +157,13 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) const {
   }
 }
 
+std::optional<std::string> KeyNamed(const std::string& name) {
+  // Scancode names need no video system, and on the layout the game is played with they match the key names.
+  const SDL_Scancode key = SDL_GetScancodeFromName(name.c_str());
+  if (key == SDL_SCANCODE_UNKNOWN) return std::nullopt;
+  return SDL_GetScancodeName(key);
+}
+
 glm::ivec2 Window::SurfaceSize() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);

@@ -29,6 +29,9 @@ struct WindowEvent {
   std::string text;         // what was typed, in UTF-8, or a key's name: "Q", "Backspace", "Return", "Escape"
 };
 
+/// The name that a key event gives the key called `name`, which may be in any case; nothing if no key is called that.
+std::optional<std::string> KeyNamed(const std::string& name);
+
 /// The part of a window that the game fills, in pixels. A window wider than 3:4 has bars left and right of it.
 struct View {
   int left = 0;

@@ -10,12 +10,23 @@ using Script = EngineTest;
 TEST_F(Script, ABadLineIsRefusedAndRunsNoFrame) {
   Commands commands(*player);
   for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "time 0", "release 1 2",
-                           "use Nothing.here", "shot /no/such/folder/a.png"}) {
+                           "use Nothing.here", "shot /no/such/folder/a.png", "key", "key Nokey", "key Escape now"}) {
     const Value answer = commands.Run(line);
     EXPECT_EQ(answer["ok"], Value(false)) << line;
     EXPECT_NE(answer["error"].AsString(), "") << line;
   }
   EXPECT_EQ(Time::FrameNumber(), 0);
+}
+
+TEST_F(Script, AKeyReachesTheGameByTheNameItsKeyboardGivesIt) {
+  const Scope listener;
+  std::vector<std::string> heard;
+  Host::OnKey.Subscribe(listener, [&heard](std::string_view key) { heard.emplace_back(key); });
+  Commands commands(*player);
+  for (const char* line : {"key escape", "key v", "key left shift"}) {
+    EXPECT_EQ(commands.Run(line)["ok"], Value(true)) << line;
+  }
+  EXPECT_THAT(heard, testing::ElementsAre("Escape", "V", "Left Shift"));
 }
 
 TEST_F(Script, ALookListsTheTextsOfTheWorldThatAreInView) {

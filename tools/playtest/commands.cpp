@@ -103,9 +103,9 @@ Value Commands::Dispatch(const std::string& command, Arguments& arguments) {
   } else if (command == "release") {
     _driver.Release();
   } else if (command == "key") {
-    std::string key = arguments.Word();
-    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    _driver.Key(key);
+    const std::optional<std::string> key = platform::KeyNamed(arguments.Rest());
+    if (!key) throw Refusal{"no key has that name"};
+    _driver.Key(*key);
   } else if (command == "type") {
     _driver.Type(arguments.Rest());
   } else if (command == "blur") {

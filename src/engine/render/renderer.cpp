@@ -43,7 +43,8 @@ Renderer::~Renderer() = default;
 
 std::vector<std::string> Renderer::AssetFiles() {
   const std::string assets = platform::AssetsFolder();
-  std::vector<std::string> files{Font::Path(), assets + "/shaders/sprite.vert", assets + "/shaders/sprite.frag"};
+  std::vector<std::string> files{Font::Path(), assets + "/shaders/sprite.vert", assets + "/shaders/sprite.frag",
+                                 assets + "/shaders/fill.frag"};
   for (const Sprite& sprite : SpriteCatalogue::Get().All())
     files.push_back(fmt::format("{}/sprites/{}.png", assets, sprite.name));
   return files;

@@ -105,6 +105,21 @@ TEST(Random, WholeNumbersCoverTheirRangeAndStopShortOfItsEnd) {
   EXPECT_THAT(counts, ElementsAre(testing::Pair(-1, aThird), testing::Pair(0, aThird), testing::Pair(1, aThird)));
 }
 
+TEST(PerlinNoise, WandersSmoothlyBetweenZeroAndOne) {
+  float lowest = 1;
+  float highest = 0;
+  for (int step = 0; step < 2000; ++step) {
+    const float x = 0.013F * static_cast<float>(step);
+    const float noise = PerlinNoise(3.7F, x);
+    ASSERT_NEAR(noise, PerlinNoise(3.7F, x + 0.001F), 0.01) << x;
+    lowest = std::min(lowest, noise);
+    highest = std::max(highest, noise);
+  }
+  EXPECT_GE(lowest, 0);
+  EXPECT_LE(highest, 1);
+  EXPECT_GT(highest - lowest, 0.4F);
+}
+
 TEST(DateTime, CountsTicksFromTheYearOne) {
   EXPECT_EQ(DateTime::FromCalendar(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
   EXPECT_EQ(DateTime(INT64_MAX).Format("%Y-%m-%d %H:%M:%S"), "9999-12-31 23:59:59");

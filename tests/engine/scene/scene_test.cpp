@@ -27,6 +27,41 @@ TEST_F(SceneTest, DestroyDisablesAtOnceAndFreesAtTheEndOfTheFrame) {
                                  "child destroy"));
 }
 
+/// Writes down when each part of a frame reaches it.
+struct Witness : Component {
+  void OnUpdate(Seconds /*deltaTime*/) override { Note("update"); }
+  void OnAfterFrame(Seconds /*deltaTime*/) override {
+    Note("after-frame");
+    GetObject().Destroy();
+  }
+  void OnContact(Collider& /*other*/) override { Note("contact"); }
+  void OnDestroy() override { Note("destroy"); }
+  Routine Resume() {
+    co_await NextFrame();
+    Note("routine");
+  }
+  void Note(const char* part) {
+    if (trace != nullptr) trace->emplace_back(part);
+  }
+
+  std::vector<std::string>* trace = nullptr;  // while it is listening
+};
+
+TEST_F(SceneTest, AFrameRunsInputUpdatesRoutinesTimersTweensContactsAfterFrameHooksAndThenDestruction) {
+  Object& object = Make(R"({"layer": "Enemy", "BoxCollider": {}})");
+  auto& witness = object.Add<Witness>();
+  Make(R"({"layer": "PlayerBullet", "CircleCollider": {"radius": 0.5, "isTrigger": true}})");
+  Host::OnKey.Subscribe(witness, [&witness](std::string_view /*key*/) { witness.Note("input"); });
+  witness.Resume();
+  OnNextFrame(witness, [&witness] { witness.Note("timer"); });
+  TweenProgress(witness, 1, [&witness](float /*progress*/) { witness.Note("tween"); });
+
+  std::vector<std::string> trace;
+  witness.trace = &trace;
+  player->Key("V");
+  EXPECT_THAT(trace, ElementsAre("input", "update", "routine", "timer", "tween", "contact", "after-frame", "destroy"));
+}
+
 TEST_F(SceneTest, AnyHookMayChangeTheSceneInAnyWay) {
   const std::vector<std::function<void(Object&, Object&)>> deeds{
       [](Object& self, Object&) { self.Destroy(); },

@@ -88,6 +88,25 @@ TEST_F(TimeTest, ATimerMayCancelAndStartOthers) {
   EXPECT_EQ(actor.story, "next");
 }
 
+class SlowFrames : public EngineTest {
+ protected:
+  SlowFrames() {
+    options.framesPerSecond = 2;
+    Launch();
+  }
+};
+
+TEST_F(SlowFrames, CountAsATenthOfASecondEach) {
+  int fired = 0;
+  After(Object::Create("actor"), 0.25F, [&fired] { ++fired; });
+  player->Frame();
+  player->Frame();
+  EXPECT_FLOAT_EQ(Time::Delta(), 0.1F);
+  EXPECT_EQ(fired, 0);
+  player->Frame();
+  EXPECT_EQ(fired, 1);
+}
+
 TEST_F(TimeTest, ATweenEasesOutQuadLandsExactlyAndLoops) {
   TweenLocalX(object, 8, 1).OnComplete([&] { ++actor.count; });
   TweenLocalY(object, 1, 0.5F).SetEase(Ease::Linear).SetLoops(Tween::Forever, LoopMode::Yoyo);

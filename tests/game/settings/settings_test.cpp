@@ -75,7 +75,10 @@ TEST_F(SettingsScreen, RatingIsOfferedUntilThePlayerAnswersWithLove) {
   Start();
   OpenSettings();
   Use("SettingsPopup.rateUsButton");
+  ASSERT_TRUE(AwaitPopup("RateUs"));
+  EXPECT_FALSE(See().CanUse("SettingsPopup.closeButton"));  // it lies over the settings, and they wait for its answer
   Use("RateUsPopup.notMuchButton");
+  EXPECT_TRUE(See().CanUse("SettingsPopup.closeButton"));
   Use("SettingsPopup.rateUsButton");
   Use("RateUsPopup.loveItButton");
   EXPECT_EQ(See().FindControl("SettingsPopup.rateUsButton"), nullptr);
