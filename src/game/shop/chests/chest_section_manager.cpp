@@ -67,8 +67,8 @@ void ChestSectionManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
   LoadData();
   InitializeSections();
-  if (DailyReset::IsDue(_record.lastDailyResetTicks)) DoDailyReset();
-  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { DoDailyReset(); });
+  CheckDay();
+  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { CheckDay(); });
 }
 
 void ChestSectionManager::OnDisable() {
@@ -99,6 +99,20 @@ void ChestSectionManager::InitializeSections() {
                            .freeTicketCurrency = CurrencyType::MegaChestTicket});
   infoButton->OnClick.Subscribe(WhileEnabled(), [this] { ShowInfo(); });
   ShowProgress();
+}
+
+void ChestSectionManager::BoundFreeWaits() {
+  for (const Terms* terms : {&LargeTerms, &MegaTerms}) {
+    TimerService::Instance->SetLongestWait(terms->timerId, [interval = terms->freeInterval] { return interval; });
+  }
+}
+
+void ChestSectionManager::CheckDay() {
+  if (DailyReset::IsDue(_record.lastDailyResetTicks)) {
+    DoDailyReset();
+  } else if (DailyReset::BringBack(_record.lastDailyResetTicks)) {
+    SaveData();
+  }
 }
 
 void ChestSectionManager::DoDailyReset() {
