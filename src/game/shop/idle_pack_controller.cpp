@@ -41,7 +41,7 @@ void IdlePackController::Describe(Fields& fields) {
 
 void IdlePackController::Initialize() {
   if (!TimerService::Instance) throw std::logic_error("TimerService отсутствует в сцене!");
-  TimerService::Instance->SetLongestWait(TimerId, [this] { return TimeSpan::FromMinutes(packIntervalMinutes); });
+  TimerService::Instance->SetLongestWait(TimerId, [wait = TimeSpan::FromMinutes(packIntervalMinutes)] { return wait; });
   LoadData();
   if (_skips.IsDue()) ResetDailyCounters();
 

@@ -108,11 +108,8 @@ void ChestSectionManager::BoundFreeWaits() {
 }
 
 void ChestSectionManager::CheckDay() {
-  if (DailyReset::IsDue(_record.lastDailyResetTicks)) {
-    DoDailyReset();
-  } else if (DailyReset::BringBack(_record.lastDailyResetTicks)) {
-    SaveData();
-  }
+  if (DailyReset::BringBack(_record.lastDailyResetTicks)) SaveData();
+  if (DailyReset::IsDue(_record.lastDailyResetTicks)) DoDailyReset();
 }
 
 void ChestSectionManager::DoDailyReset() {

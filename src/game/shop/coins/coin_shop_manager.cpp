@@ -45,8 +45,11 @@ void CoinShopManager::Validate() {
 void CoinShopManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
   DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] {
-    if (_adClaims.IsDue()) DoDailyReset();
-    RefreshAll();  // the free claim is its own day's
+    if (_adClaims.IsDue()) {
+      DoDailyReset();
+    } else {
+      RefreshAll();  // the free claim keeps its own stamp
+    }
   });
   LoadData();
   for (size_t i = 0; i < sections.size(); ++i) {
