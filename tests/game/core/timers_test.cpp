@@ -145,6 +145,20 @@ TEST_F(Clocks, ADailyResetIsDueFromTheNextLocalDayOn) {
   EXPECT_TRUE(DailyReset::IsDue(DateTime())) << "never stamped";
 }
 
+TEST_F(Clocks, MidnightIsFoundOnTheDaysTheClocksChange) {
+  const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  struct Case {
+    DateTime utc;
+    double hours;
+  };
+  for (const Case& c :
+       {Case{DateTime::FromCalendar(2026, 3, 28, 23, 30), 22.5},
+        Case{DateTime::FromCalendar(2026, 10, 24, 22, 30), 24.5}, Case{DateTime::FromCalendar(2026, 1, 15, 12), 11}}) {
+    player->MoveClock(c.utc - Time::UtcNow());
+    EXPECT_NEAR(DailyReset::UntilMidnight().TotalHours(), c.hours, 1e-6) << c.utc.Format("%F %T");
+  }
+}
+
 TEST(TimeTexts, ShowWholeUnitsRoundedDown) {
   struct Case {
     double seconds;

@@ -33,8 +33,8 @@ bool DailyReset::BringBack(DateTime& stamp) {
 }
 
 TimeSpan DailyReset::UntilMidnight() {
-  const DateTime now = Time::LocalNow();
-  return now.Date() + OneDay - now;
+  // Through UTC, for the days on which the clocks change are not 24 hours long.
+  return (Time::LocalNow().Date() + OneDay).ToUtc() - Time::UtcNow();
 }
 
 }  // namespace cinder
