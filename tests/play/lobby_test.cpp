@@ -91,6 +91,8 @@ TEST_F(Lobby, TheLastReplayIsUsedUpAndTheyAreBackAtMidnight) {
   FinishRaid();
   EXPECT_TRUE(See().Shows("Times Left: 0"));
   EXPECT_FALSE(See().CanUse(StartRaid));
+  SetBalance(CurrencyType::Energy, 30);
+  EXPECT_EQ(Named("Raid Cost/Amount").Get<Label>()->GetColor(), Color::White) << "the energy is there";
 
   player->MoveClock(TimeSpan::FromDays(1));
   EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Times Left: 5") && look.CanUse(StartRaid); }, 3));

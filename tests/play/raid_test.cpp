@@ -159,8 +159,9 @@ TEST_F(Raid, NoOrderOfPlacingAndMergingStallsAGarageLesson) {
 TEST_F(Raid, TheFirstLessonLeavesRoomForTheRestOfItsBelt) {
   const auto beltItem = [this](std::string_view type) {
     const Look look = See();
-    const auto found = std::ranges::find_if(
-        look.items, [&](const Look::Item& item) { return item.place == "belt" && (type.empty() || item.type == type); });
+    const auto found = std::ranges::find_if(look.items, [&](const Look::Item& item) {
+      return item.place == "belt" && (type.empty() || item.type == type);
+    });
     return found == look.items.end() ? std::optional<Look::Item>() : *found;
   };
   const auto cellAt = [this](int row, int col) {
@@ -185,9 +186,8 @@ TEST_F(Raid, TheFirstLessonLeavesRoomForTheRestOfItsBelt) {
   Use(Refresh);
   player->Wait(1);
   const Look afterRefresh = See();
-  const auto gridGun = std::ranges::find_if(afterRefresh.items, [](const Look::Item& item) {
-    return item.place == "grid" && item.type == "MachineGun";
-  });
+  const auto gridGun = std::ranges::find_if(
+      afterRefresh.items, [](const Look::Item& item) { return item.place == "grid" && item.type == "MachineGun"; });
   ASSERT_NE(gridGun, afterRefresh.items.end());
   ASSERT_TRUE(beltItem("MachineGun"));
   drop(*beltItem("MachineGun"), {gridGun->grab[0], gridGun->grab[1]});
