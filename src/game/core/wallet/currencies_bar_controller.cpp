@@ -63,6 +63,14 @@ void CurrenciesBarController::UpdateCounters() {
   currencyItem2.root->SetActive(currentMode == CurrenciesBarMode::Shop);
 }
 
+const Object* CurrenciesBarController::CounterShowing(CurrencyType type) const {
+  if (!GetObject().IsActive()) return nullptr;
+  const CurrencyType left = currentMode == CurrenciesBarMode::Battle ? CurrencyType::Energy : CurrencyType::Coin;
+  if (type == left) return currencyItem1.root;
+  if (type == CurrencyType::Premium && currentMode == CurrenciesBarMode::Shop) return currencyItem2.root;
+  return nullptr;
+}
+
 void CurrenciesBarController::ShowCounter(const CurrencyUIItem& counter, CurrencyType type) const {
   counter.icon->SetSprite(currencySpritesData->GetSprite(type));
   counter.amountText->SetText(std::to_string(currenciesController->GetAmount(type)));
