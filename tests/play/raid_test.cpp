@@ -6,6 +6,7 @@
 #include "game/cards/card_inventory.h"
 #include "game/cards/card_manager.h"
 #include "game/core/global_events.h"
+#include "game/core/popups/tap_grace.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/garage/inventory_system.h"
 #include "game/train/player_experience_controller.h"
@@ -304,6 +305,7 @@ TEST_F(Raid, TheFirstChapterCanBeLeftOnlyOnceItHasBeenWon) {
   for (const bool won : {false, true}) {
     if (won) TutorialManager::Instance->CompleteStage(TrainingStage::Chapter2Unlock);
     Use(Pause);
+    player->Wait(TapGrace::Length);
     EXPECT_EQ(See().CanUse("PausePopup.exitButton"), won);
     Use("PausePopup.resumeButton");
   }
