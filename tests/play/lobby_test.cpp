@@ -2,10 +2,12 @@
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/chapters/chests/chest_manager.h"
+#include "game/core/wallet/currencies_bar_controller.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/core/widgets/notification_badge.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/vip_status_service.h"
+#include "game/rewards/reward_fly_spawner.h"
 #include "support/play_test.h"
 #include "support/time_zone.h"
 
@@ -92,6 +94,8 @@ TEST_F(Lobby, TheLastReplayIsUsedUpAndTheyAreBackAtMidnight) {
   FinishRaid();
   EXPECT_TRUE(See().Shows("Times Left: 0"));
   EXPECT_FALSE(See().CanUse(StartRaid));
+  SetBalance(CurrencyType::Energy, 30);
+  EXPECT_EQ(Named("Raid Cost/Amount").Get<Label>()->GetColor(), Color::White) << "the energy is there";
 
   player->MoveClock(TimeSpan::FromDays(1));
   EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Times Left: 5") && look.CanUse(StartRaid); }, 3));
@@ -155,6 +159,24 @@ TEST_F(Lobby, AChestPaysOnceWhenClaimedAndStaysOpen) {
   Restart();  // with the rewards still in the air
   EXPECT_THAT(UsableChests(), ElementsAre(false, true, false));
   EXPECT_EQ(Balance(CurrencyType::Coin), ChestManager::Instance->GetConfigByNumber(1).chests[0].rewards[0].amount);
+}
+
+TEST_F(Lobby, ARewardFliesToWhereItsCurrencyIsShown) {
+  StartHavingWon(5);
+  const UIFlyTargets& targets = *UIFlyTargets::Instance;
+  const CurrenciesBarController& bar = *CurrenciesController::Instance->Bar();
+  const Rect energy = bar.CounterShowing(CurrencyType::Energy)->WorldRect();
+  EXPECT_EQ(bar.CounterShowing(CurrencyType::Coin), nullptr);
+  for (const FlyTargetId target : {FlyTargetId::Currency, FlyTargetId::Premium, FlyTargetId::Fragments})
+    EXPECT_FALSE(energy.Contains(targets.GetWorldPos(target))) << static_cast<int>(target);
+
+  Use(ShopTab);
+  ASSERT_TRUE(Await([](const Look& look) { return look.state == "ShopState"; }, 3));
+  const Object* coins = bar.CounterShowing(CurrencyType::Coin);
+  const Object* diamonds = bar.CounterShowing(CurrencyType::Premium);
+  ASSERT_TRUE(coins != nullptr && diamonds != nullptr);
+  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Currency), coins->WorldRect().Centre());
+  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Premium), diamonds->WorldRect().Centre());
 }
 
 TEST_F(Lobby, ANewCycleHasFreshChestsWhoseLevelsFitItsChapters) {

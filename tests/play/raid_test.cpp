@@ -1,8 +1,12 @@
+#include <set>
+#include <tuple>
+
 #include "bot/bot.h"
 #include "engine/content/json.h"
 #include "game/cards/card_inventory.h"
 #include "game/cards/card_manager.h"
 #include "game/core/global_events.h"
+#include "game/core/popups/tap_grace.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/garage/inventory_system.h"
 #include "game/train/player_experience_controller.h"
@@ -151,6 +155,69 @@ TEST_F(Raid, NoOrderOfPlacingAndMergingStallsAGarageLesson) {
   }
 }
 
+// Nothing in the first lesson says that what lies on the grid can be moved again, so what the belt brings later must
+// fit on the cells left free, however the first three were packed.
+TEST_F(Raid, TheFirstLessonLeavesRoomForTheRestOfItsBelt) {
+  const auto beltItem = [this](std::string_view type) {
+    const Look look = See();
+    const auto found = std::ranges::find_if(look.items, [&](const Look::Item& item) {
+      return item.place == "belt" && (type.empty() || item.type == type);
+    });
+    return found == look.items.end() ? std::optional<Look::Item>() : *found;
+  };
+  const auto cellAt = [this](int row, int col) {
+    for (const Look::Cell& cell : See().cells)
+      if (cell.row == row && cell.col == col) return CentreOf(cell.rect);
+    ADD_FAILURE() << "no cell " << row << "," << col;
+    return Vec2{};
+  };
+  const auto drop = [&](const Look::Item& item, Vec2 at) {
+    player->Drag({item.grab[0], item.grab[1]}, at);
+    player->Wait(0.5F);
+  };
+  Start();
+  ASSERT_TRUE(Await([](const Look& look) { return look.HasPopup("YourTutorialPopup") && look.phase == "Garage"; }));
+  player->Wait(2);  // the belt rolls in
+  // The middle row filled, so that no two free cells stand one above the other.
+  for (const auto& [type, row, col] : {std::tuple{"Cannon", 1, 1}, {"MachineGun", 1, 3}, {"Toolbox", 0, 1}}) {
+    const std::optional<Look::Item> item = beltItem(type);
+    ASSERT_TRUE(item) << type;
+    drop(*item, cellAt(row, col));
+  }
+  Use(Refresh);
+  player->Wait(1);
+  const Look afterRefresh = See();
+  const auto gridGun = std::ranges::find_if(
+      afterRefresh.items, [](const Look::Item& item) { return item.place == "grid" && item.type == "MachineGun"; });
+  ASSERT_NE(gridGun, afterRefresh.items.end());
+  ASSERT_TRUE(beltItem("MachineGun"));
+  drop(*beltItem("MachineGun"), {gridGun->grab[0], gridGun->grab[1]});
+
+  // Whatever is left goes wherever all of its pieces find free cells.
+  for (int tries = 0; tries < 6 && beltItem(""); ++tries) {
+    const Look look = See();
+    const Look::Item item = *beltItem("");
+    std::set<std::array<int, 2>> taken;
+    for (const Look::Item& placed : look.items) taken.insert(placed.cells.begin(), placed.cells.end());
+    const auto isFree = [&](int row, int col) {
+      return std::ranges::any_of(look.cells, [&](const Look::Cell& cell) {
+        return cell.row == row && cell.col == col && !cell.locked && !taken.contains({row, col});
+      });
+    };
+    for (const Look::Cell& cell : look.cells) {
+      const std::array<int, 2> first = item.shape.front();
+      if (std::ranges::all_of(item.shape, [&](const std::array<int, 2>& piece) {
+            return isFree(cell.row + piece[1] - first[1], cell.col + piece[0] - first[0]);
+          })) {
+        drop(item, CentreOf(cell.rect));
+        break;
+      }
+    }
+  }
+  EXPECT_FALSE(beltItem("")) << ToJson(ToValue(See().items));
+  EXPECT_TRUE(See().CanUse(Attack));
+}
+
 TEST_F(Raid, TheGarageLessonsFinishWhereverTheGameWasClosed) {
   Start();
   Bot bot(*player, PlayStyle::Careless);
@@ -238,6 +305,7 @@ TEST_F(Raid, TheFirstChapterCanBeLeftOnlyOnceItHasBeenWon) {
   for (const bool won : {false, true}) {
     if (won) TutorialManager::Instance->CompleteStage(TrainingStage::Chapter2Unlock);
     Use(Pause);
+    player->Wait(TapGrace::Length);
     EXPECT_EQ(See().CanUse("PausePopup.exitButton"), won);
     Use("PausePopup.resumeButton");
   }

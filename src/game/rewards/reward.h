@@ -45,6 +45,9 @@ class CurrencyReward : public IReward {
   void Distribute(int multiplier) override;
   int VisualAmount() const override { return _amount; }
   const Sprite* FlyIcon() const override { return _icon; }
+  FlyTargetId FlyTarget() const override {
+    return _type == CurrencyType::Premium ? FlyTargetId::Premium : FlyTargetId::Currency;
+  }
 
  private:
   CurrencyType _type;

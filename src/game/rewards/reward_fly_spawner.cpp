@@ -7,6 +7,8 @@
 #include "engine/time/tween.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
+#include "game/core/wallet/currencies_bar_controller.h"
+#include "game/core/wallet/currencies_controller.h"
 
 namespace cinder {
 namespace {
@@ -24,6 +26,14 @@ void Pay(std::function<void()>& payment) {
 }  // namespace
 
 Vec2 UIFlyTargets::GetWorldPos(FlyTargetId id) const {
+  // The bar's own counter when it shows this currency; the anchor otherwise, where the currency can be found.
+  const CurrenciesController* wallet = CurrenciesController::Instance;
+  const CurrenciesBarController* bar = wallet != nullptr ? wallet->Bar() : nullptr;
+  if (bar != nullptr && id != FlyTargetId::Fragments) {
+    const Object* counter =
+        bar->CounterShowing(id == FlyTargetId::Premium ? CurrencyType::Premium : CurrencyType::Coin);
+    if (counter != nullptr) return counter->WorldRect().Centre();
+  }
   const auto anchor = targets.find(id);
   return anchor != targets.end() && anchor->second ? anchor->second->WorldRect().Centre() : Vec2{0};
 }

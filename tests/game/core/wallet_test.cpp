@@ -118,8 +118,7 @@ TEST_F(Currencies, EnergyRecoversWhileTheGameIsClosedButNotByAClockSetBack) {
 
   Start(TimeSpan::FromHours(7));
   GlobalEvents::RaiseBattleMenuOpened();
-  player->Wait(1);
-  EXPECT_THAT(Bar(), ElementsAre("30"));
+  EXPECT_THAT(Bar(), ElementsAre("30")) << "from the first frame, before the timers' tick";
 }
 
 }  // namespace

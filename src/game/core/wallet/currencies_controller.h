@@ -46,6 +46,9 @@ class CurrenciesController : public Component, public SingleInstance<CurrenciesC
   void SaveData() override;
   void LoadData() override;
 
+  /// The bar on the lobby's screens; null during a raid.
+  const CurrenciesBarController* Bar() const { return currenciesBarControllerInstance; }
+
  private:
   bool Holds(CurrencyType type) const;
   void HandleBattleMenuOpened();
