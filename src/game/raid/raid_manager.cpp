@@ -325,10 +325,14 @@ void RaidManager::ShowWinPanel() {
 void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
   const auto initialize = [this, won, rewards = _rewardCalculator->GenerateRewards(won)](RewardPanelPopup& panel) {
     CloseBanners();
-    panel.Initialize(
-        rewards, [this, won] { EndRaid(won); }, won);
-    _chapterManager->ProcessChapterCompletion(won);
-    if (won) ClearRaidState();
+    // The raid is over: its rewards, the chapter's progress and the end of the saved raid reach the disk together.
+    SaveController::Instance->InOneWrite([&] {
+      panel.Initialize(
+          rewards, [this, won] { EndRaid(won); }, won);
+      _chapterManager->ProcessChapterCompletion(won);
+      if (won) ClearRaidState();
+      TutorialManager::Instance->CompleteStage(TrainingStage::FirstRewardGiven);
+    });
   };
   UIFactory::Instance->CreatePopupWithDelay<RewardPanelPopup>(_pending, won ? PopupsName::Win : PopupsName::Lose, delay,
                                                               CanvasParentName::DEFAULT, initialize);

@@ -65,7 +65,7 @@ void CurrenciesBarController::UpdateCounters() {
 
 void CurrenciesBarController::ShowCounter(const CurrencyUIItem& counter, CurrencyType type) const {
   counter.icon->SetSprite(currencySpritesData->GetSprite(type));
-  counter.amountText->SetText(std::to_string(currenciesController->GetAmount(type)));
+  counter.amountText->SetText(std::to_string(currenciesController->GetShownAmount(type)));
 }
 
 void CurrenciesBarController::UpdateCountdown() {
