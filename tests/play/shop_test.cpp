@@ -252,6 +252,16 @@ TEST_F(Shop, AClaimIsPaidOnceIfTheGameDiesBeforeItsRewardsArrive) {
   }
 }
 
+TEST_F(Shop, TheCounterCountsTheCoinsAsTheyLand) {
+  StartWith(R"({"coin": 1234})");
+  Tap(FreeCoins);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 1734);
+  EXPECT_TRUE(See().Shows("1234"));
+  EXPECT_FALSE(See().Shows("1734"));
+  Settle();
+  EXPECT_TRUE(See().Shows("1734"));
+}
+
 TEST_F(Shop, AnAdvertThatOutlivesTheScreenTouchesNothing) {
   StartWith("{}");
   Tap(FreeCoins);
