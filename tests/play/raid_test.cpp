@@ -396,27 +396,42 @@ TEST_F(Raid, AFinishedRaidIsOverAndPaidOnceWhereverTheGameDies) {
     EXPECT_EQ(gainedBy(won, [this] { Use(Claim); }), calmly) << "as the rewards fly";
   }
 
-  for (const auto& [moment, leave] : std::initializer_list<std::pair<std::string_view, std::function<void()>>>{
-           {"at the second chance",
-            [this] {
-              Wreck();
-              EXPECT_TRUE(AwaitPopup("SecondChance"));
-            }},
-           {"having left by the pause",
-            [this] {
-              Use(Pause);
-              Use("PausePopup.exitButton");
-              EXPECT_TRUE(AwaitLobby());
-            }},
-           {"having abandoned it", [this] {
-              Start();
-              Use("RaidStateLoaderPopup.cancelButton");
-            }}}) {
-    SCOPED_TRACE(moment);
+  struct Moment {
+    std::string_view name;
+    std::function<void()> reach;
+    bool isRaidLeft = false;
+  };
+  const std::vector<Moment> moments{
+      {"at the second chance",
+       [this] {
+         Wreck();
+         EXPECT_TRUE(AwaitPopup("SecondChance"));
+       }},
+      {"having been repaired",
+       [this] {
+         Wreck();
+         Watch(Repair);
+         EXPECT_FALSE(TrainPlayer::Instance->IsDead());
+       },
+       true},
+      {"having left by the pause",
+       [this] {
+         Use(Pause);
+         Use("PausePopup.exitButton");
+         EXPECT_TRUE(AwaitLobby());
+       }},
+      {"having abandoned it",
+       [this] {
+         Start();
+         Use("RaidStateLoaderPopup.cancelButton");
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
     ResumeInLevel();
-    leave();
+    moment.reach();
     Start();
-    EXPECT_FALSE(isOffered());
+    EXPECT_EQ(isOffered(), moment.isRaidLeft);
   }
 }
 

@@ -311,6 +311,8 @@ void RaidManager::Resurrect() {
   _hasResurrectionChance = false;
   _trainPlayer->ResurrectPlayer();
   _inventory->ResetActiveItems();
+  // The death cleared the saved raid at once; the repair was paid for, so the raid is saved again.
+  SaveRaidState();
   Jukebox::ResumeMusic(QuickFade);
   if (_wonWhileDead) HandleLevelVictory();
 }
