@@ -7,6 +7,7 @@
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/vip_status_service.h"
 #include "support/play_test.h"
+#include "support/time_zone.h"
 
 namespace cinder {
 namespace {
@@ -94,6 +95,35 @@ TEST_F(Lobby, TheLastReplayIsUsedUpAndTheyAreBackAtMidnight) {
 
   player->MoveClock(TimeSpan::FromDays(1));
   EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Times Left: 5") && look.CanUse(StartRaid); }, 3));
+}
+
+TEST_F(Lobby, ReplaysComeBackOnceALocalDayWhateverTheUtcDate) {
+  const TimeZone west("WEST8");  // the UTC day ends at 16:00
+  StartHavingWon(5, 1);
+  ASSERT_TRUE(ChapterManager::Instance->ConsumeReplayTime(0));
+  player->MoveClock(TimeSpan::FromHours(13));
+  Restart();
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 0) << "the same local day, though a new UTC one";
+
+  player->MoveClock(TimeSpan::FromHours(7.5));
+  player->Wait(1.5F);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5);
+  for (int replay = 0; replay < 5; ++replay) ChapterManager::Instance->ConsumeReplayTime(0);
+  player->MoveClock(TimeSpan::FromHours(-24));
+  Restart();
+  player->MoveClock(TimeSpan::FromHours(23.75));
+  player->Wait(1.5F);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 0) << "the day before, and that day again";
+}
+
+TEST_F(Lobby, EnergyComesBackWithinFourHoursOfAClockSetBack) {
+  StartHavingWon(0);
+  SetBalance(CurrencyType::Energy, 4);
+  player->MoveClock(TimeSpan::FromDays(-365));
+  player->Wait(1.5F);
+  EXPECT_TRUE(See().Shows("Recovers in 03:59:") || See().Shows("Recovers in 04:00:00"));
+  player->MoveClock(TimeSpan::FromHours(4));
+  EXPECT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 3));
 }
 
 TEST_F(Lobby, NoRaidStartsAndNoChestOpensWhileTheMarkerTravels) {

@@ -8,6 +8,7 @@
 #include "game/core/states/game_state_machine.h"
 #include "game/core/timers/timer_service.h"
 #include "game/items/progression/equipment_progression_system.h"
+#include "game/offers/full_no_ads_offer_service.h"
 #include "game/rewards/claim_popup.h"
 #include "game/shop/chests/chest_tables.h"
 #include "game/shop/daily/daily_items_manager.h"
@@ -382,6 +383,23 @@ TEST_F(Shop, TheNoAdsSectionsGrantTheirStatesAndThenLeave) {
   EXPECT_EQ(Owned(), before + Goods({5000, 2000}));
 }
 
+TEST_F(Shop, AClockSetBackLeavesNoWaitLongerThanItsOwn) {
+  PutInSave("Ads.FullNoAds.State", "{}");
+  Start();
+  Use(IdlePack);
+  Claim();
+  EnterShop();
+  Tap(LargeFree);
+  Claim();
+  EXPECT_FALSE(Offers(LargeFree));
+
+  PassHours(-24 * 365);
+  EXPECT_LE(FullNoAdsOfferService::Instance->TimeRemaining(), TimeSpan::FromHours(24));
+  PassHours(1);
+  EXPECT_TRUE(Offers(LargeFree));
+  EXPECT_FALSE(TimerService::Instance->HasTimer(IdlePackController::TimerId));
+}
+
 TEST_F(Shop, DamagedRecordsLoadToAUsableShop) {
   const int64_t today = options.now.Date().Ticks();
   const auto daily = [&](std::string_view offer) {
@@ -483,6 +501,35 @@ TEST_P(ShopDay, RedrawsRunOutAndComeBackWithTheUtcDayOrNewOffers) {
   Tap(Redraw);
   EXPECT_TRUE(See().Shows("Daily limits: 19"));
   EXPECT_EQ(Offers("Special/Badge"), GetParam().hoursToMidnight < 12);
+}
+
+TEST_P(ShopDay, ADayBegunEarlierThanTheOneBeforeGivesNothingTwice) {
+  StartWith(R"({"adTicket": 5})");
+  const auto claimAll = [&] {
+    Tap(FreeCoins);
+    Tap(Special);
+    Tap(Redraw);
+  };
+  const auto anythingFree = [&] { return Offers("Stack/Badge") || Offers("Special/Badge"); };
+  claimAll();
+  EXPECT_FALSE(anythingFree());
+
+  Kill();  // and back at 23:00 of the next day
+  options.now = options.now + TimeSpan::FromHours(24 + GetParam().hoursToMidnight - 1);
+  Relaunch();
+  EXPECT_TRUE(Offers("Stack/Badge") && Offers("Special/Badge"));
+  claimAll();
+  PassHours(2);
+  EXPECT_TRUE(Offers("Stack/Badge") && Offers("Special/Badge")) << "at midnight, though the last day began late";
+  claimAll();
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
+
+  PassHours(-24);
+  EXPECT_FALSE(anythingFree());
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
+  PassHours(23.5);
+  EXPECT_FALSE(anythingFree()) << "the same day again is not a new one";
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
 }
 
 TEST_P(ShopDay, TheIdlePackWaitsHalfAnHourAndSkipsThreeTimesALocalDay) {

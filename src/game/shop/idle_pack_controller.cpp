@@ -42,6 +42,7 @@ void IdlePackController::Describe(Fields& fields) {
 
 void IdlePackController::Initialize() {
   if (!TimerService::Instance) throw std::logic_error("TimerService отсутствует в сцене!");
+  TimerService::Instance->SetLongestWait(TimerId, [wait = TimeSpan::FromMinutes(packIntervalMinutes)] { return wait; });
   LoadData();
   if (_skips.IsDue()) ResetDailyCounters();
 
@@ -50,7 +51,9 @@ void IdlePackController::Initialize() {
   TimerService::Instance->OnTimerCompleted.Subscribe(this, [this](std::string_view id) {
     if (id == TimerId) RefreshUI();
   });
-  DayRollover::OnDayRollover.Subscribe(this, &IdlePackController::ResetDailyCounters);
+  DayRollover::OnDayRollover.Subscribe(this, [this] {
+    if (_skips.IsDue()) ResetDailyCounters();
+  });
   packButton->OnClick.Subscribe(this, &IdlePackController::OnPackButtonClick);
   RefreshUI();
 }

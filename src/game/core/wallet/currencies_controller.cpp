@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/core/global_events.h"
+#include "game/core/timers/timer_service.h"
 #include "game/core/wallet/currencies_bar_controller.h"
 
 namespace cinder {
@@ -36,6 +37,9 @@ void CurrenciesController::Initialize() {
   GlobalEvents::OnBattleMenuOpened.Subscribe(this, &CurrenciesController::HandleBattleMenuOpened);
   GlobalEvents::OnRaidStarted.Subscribe(this, &CurrenciesController::HandleRaidStarted);
   SaveController::Instance->RegisterSaveable(this);
+  // The energy's own wait, whether or not the bar is there to show it.
+  TimerService::Instance->SetLongestWait(CurrenciesBarController::RecoveryTimerId,
+                                         [] { return CurrenciesBarController::RecoveryInterval; });
 }
 
 int CurrenciesController::GetAmount(CurrencyType type) const { return Holds(type) ? currencies.at(type) : 0; }

@@ -68,8 +68,8 @@ void ChestSectionManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
   LoadData();
   InitializeSections();
-  if (DailyReset::IsDue(_record.lastDailyResetTicks)) DoDailyReset();
-  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { DoDailyReset(); });
+  CheckDay();
+  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { CheckDay(); });
 }
 
 void ChestSectionManager::OnDisable() {
@@ -100,6 +100,17 @@ void ChestSectionManager::InitializeSections() {
                            .freeTicketCurrency = CurrencyType::MegaChestTicket});
   infoButton->OnClick.Subscribe(WhileEnabled(), [this] { ShowInfo(); });
   ShowProgress();
+}
+
+void ChestSectionManager::BoundFreeWaits() {
+  for (const Terms* terms : {&LargeTerms, &MegaTerms}) {
+    TimerService::Instance->SetLongestWait(terms->timerId, [interval = terms->freeInterval] { return interval; });
+  }
+}
+
+void ChestSectionManager::CheckDay() {
+  if (DailyReset::BringBack(_record.lastDailyResetTicks)) SaveData();
+  if (DailyReset::IsDue(_record.lastDailyResetTicks)) DoDailyReset();
 }
 
 void ChestSectionManager::DoDailyReset() {

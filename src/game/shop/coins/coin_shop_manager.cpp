@@ -21,7 +21,9 @@ constexpr int64_t TicksMask = UtcMark - 1;
 }  // namespace
 
 bool CoinShopManager::IsAvailable() {
-  return IsFromAnotherDay(DateTime(SaveController::Instance->LoadData<int64_t>(LastFreeKey) & TicksMask));
+  DateTime claimed(SaveController::Instance->LoadData<int64_t>(LastFreeKey) & TicksMask);
+  if (DailyReset::BringBack(claimed)) SaveController::Instance->SaveData(LastFreeKey, claimed.Ticks() | UtcMark);
+  return DailyReset::IsDue(claimed);
 }
 
 void CoinShopManager::MarkClaimed() {
@@ -43,7 +45,13 @@ void CoinShopManager::Validate() {
 
 void CoinShopManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
-  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { DoDailyReset(); });
+  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] {
+    if (_adClaims.IsDue()) {
+      DoDailyReset();
+    } else {
+      RefreshAll();  // the free claim keeps its own stamp
+    }
+  });
   LoadData();
   for (size_t i = 0; i < sections.size(); ++i) {
     sections[i]->Setup(coinAmounts.at(i), i == FreeSlot, premiumCosts.at(i), [this, i] { OnSectionClicked(i); });
