@@ -159,6 +159,17 @@ TEST_F(Lobby, AChestPaysOnceWhenClaimedAndStaysOpen) {
   Restart();  // with the rewards still in the air
   EXPECT_THAT(UsableChests(), ElementsAre(false, true, false));
   EXPECT_EQ(Balance(CurrencyType::Coin), ChestManager::Instance->GetConfigByNumber(1).chests[0].rewards[0].amount);
+
+  const int coins = Balance(CurrencyType::Coin);
+  int inChest = 0;
+  for (const ChestRewardEntry& entry : ChestManager::Instance->GetConfigByNumber(1).chests[1].rewards) {
+    if (entry.isCurrency && entry.currencyType == CurrencyType::Coin) inChest += entry.amount;
+  }
+  Use(Chest);
+  Use("ChestRewardPopup.claimButton");
+  Start();  // a sudden death as they fly, with no time to save
+  EXPECT_THAT(UsableChests(), ElementsAre(false, false, false));
+  EXPECT_EQ(Balance(CurrencyType::Coin), coins + inChest);
 }
 
 TEST_F(Lobby, ARewardFliesToWhereItsCurrencyIsShown) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -9,6 +10,8 @@
 #include "game/core/popups/tap_grace.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/garage/inventory_system.h"
+#include "game/items/progression/equipment_progression_system.h"
+#include "game/items/progression/item_progress.h"
 #include "game/train/player_experience_controller.h"
 #include "game/train/train_player.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -49,6 +52,11 @@ class Raid : public PlayTest {
   void ResumeInLevel(int index = 0) { Resume(fmt::format(R"({{"raidPhase": 1, "currentLevelIndex": {}}})", index)); }
 
   static void Wreck() { TrainPlayer::Instance->TakeDamage(1'000'000); }
+  static int Fragments() {
+    int fragments = 0;
+    for (const ItemProgress* item : EquipmentSystem().GetAllOwnedItems()) fragments += item->CurrentFragments();
+    return fragments;
+  }
   bool AwaitLobby() {
     return Await([](const Look& look) { return look.state == "BattleState"; }, 10);
   }
@@ -416,15 +424,82 @@ TEST_F(Raid, AnAbandonedRaidIsGoneAndTheNextBeginsAfresh) {
   EXPECT_EQ(Balance(CurrencyType::RaidCoin), 15);
 }
 
-TEST_F(Raid, KilledAtTheFirstWinPanelItResumesInItsOwnChapter) {
-  ResumeInLevel(4);
-  TutorialManager::Instance->ResetStage(TrainingStage::Chapter2Unlock);
-  ASSERT_TRUE(AwaitPopup("MissionStart"));
-  GlobalEvents::RaiseLevelVictory();
-  ASSERT_TRUE(AwaitPopup("Win"));
-  Continue();
-  EXPECT_EQ(See().chapter, 1);
-  EXPECT_EQ(See().level, 5);
+TEST_F(Raid, AFinishedRaidIsOverAndPaidOnceWhereverTheGameDies) {
+  const auto isOffered = [this] {
+    player->Wait(1);
+    return See().FindControl("RaidStateLoaderPopup.continueButton") != nullptr;
+  };
+  // Won in the chapter's last level, or lost in its first; then the player does this, and the game dies.
+  const auto gainedBy = [&](bool won, const std::function<void()>& then) {
+    Kill();
+    std::filesystem::remove(dataFolder / std::string(SaveController::SaveFileName));  // each draws the same rewards
+    ResumeInLevel(won ? 4 : 0);
+    if (won) TutorialManager::Instance->ResetStage(TrainingStage::Chapter2Unlock);  // the first win of all
+    const std::pair before{Balance(CurrencyType::Coin), Fragments()};
+    EXPECT_TRUE(AwaitPopup("MissionStart"));
+    if (won) {
+      GlobalEvents::RaiseLevelVictory();
+    } else {
+      Wreck();
+      Use("SecondChancePopup.skipButton");
+    }
+    EXPECT_TRUE(AwaitPopup(won ? "Win" : "Lose"));
+    then();
+    Start();
+
+    EXPECT_FALSE(isOffered());
+    return std::pair{Balance(CurrencyType::Coin) - before.first, Fragments() - before.second};
+  };
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    const auto calmly = gainedBy(won, [this] {
+      Use(Claim);
+      player->Wait(5);
+      player->Quit();
+    });
+    EXPECT_GT(calmly.first, 0);
+    EXPECT_GT(calmly.second, 0);
+    EXPECT_EQ(gainedBy(won, [] {}), calmly) << "at the panel";
+    EXPECT_EQ(gainedBy(won, [this] { Use(Claim); }), calmly) << "as the rewards fly";
+  }
+
+  struct Moment {
+    std::string_view name;
+    std::function<void()> reach;
+    bool isRaidLeft = false;
+  };
+  const std::vector<Moment> moments{
+      {"at the second chance",
+       [this] {
+         Wreck();
+         EXPECT_TRUE(AwaitPopup("SecondChance"));
+       }},
+      {"having been repaired",
+       [this] {
+         Wreck();
+         Watch(Repair);
+         EXPECT_FALSE(TrainPlayer::Instance->IsDead());
+       },
+       true},
+      {"having left by the pause",
+       [this] {
+         Use(Pause);
+         Use("PausePopup.exitButton");
+         EXPECT_TRUE(AwaitLobby());
+       }},
+      {"having abandoned it",
+       [this] {
+         Start();
+         Use("RaidStateLoaderPopup.cancelButton");
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    ResumeInLevel();
+    moment.reach();
+    Start();
+    EXPECT_EQ(isOffered(), moment.isRaidLeft);
+  }
 }
 
 TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "game/core/canvases/ui_controller.h"
 #include "game/core/popups/ui_factory.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/core/timers/timer_service.h"
 #include "game/items/progression/equipment_progression_system.h"
@@ -12,6 +13,7 @@
 #include "game/shop/chests/chest_tables.h"
 #include "game/shop/daily/daily_items_manager.h"
 #include "game/shop/idle_pack_controller.h"
+#include "platform/files.h"
 #include "support/play_test.h"
 #include "support/time_zone.h"
 
@@ -36,6 +38,9 @@ struct Goods {
 
   Goods operator+(const Goods& more) const {
     return {coins + more.coins, diamonds + more.diamonds, fragments + more.fragments};
+  }
+  Goods operator-(const Goods& less) const {
+    return {coins - less.coins, diamonds - less.diamonds, fragments - less.fragments};
   }
   bool operator==(const Goods&) const = default;
   friend void PrintTo(const Goods& goods, std::ostream* out) {
@@ -193,6 +198,69 @@ TEST_F(Shop, WhatWasPaidForIsKeptIfTheGameClosesBeforeItArrives) {
   player->Blur();
   Restart();
   EXPECT_EQ(Owned(), expected);
+}
+
+TEST_F(Shop, AClaimIsPaidOnceIfTheGameDiesBeforeItsRewardsArrive) {
+  struct Purchase {
+    std::string_view button;
+    bool opensChest;
+    std::string_view spent;  // the button that the claim uses up
+  };
+  const std::string fresh = platform::ReadFile(dataFolder / std::string(SaveController::SaveFileName)).value();
+  for (const Purchase& purchase :
+       {Purchase{FreeCoins, false, ""}, Purchase{"Sack/Action", false, ""}, Purchase{Special, false, ""},
+        Purchase{"Offer 1/Action", false, "Offer 1/Action"}, Purchase{LargeFree, true, LargeFree},
+        Purchase{MegaBuy, true, ""}, Purchase{IdlePack, true, ""}}) {
+    SCOPED_TRACE(purchase.button);
+    const auto gainedBy = [&](bool dies, bool claimsChest, Goods& gained) {
+      Kill();
+      ASSERT_TRUE(platform::WriteFileDurably(dataFolder / std::string(SaveController::SaveFileName), fresh));
+      PutInSave("CurrenciesData", R"({"coin": 5000, "premium": 5000})");
+      Start();
+      const Goods before = Owned();
+      if (purchase.button == IdlePack) {
+        Use(IdlePack);
+      } else {
+        EnterShop();
+        Tap(purchase.button);
+      }
+      if (claimsChest) Use("ChestRewardPopup.claimButton");
+      if (!dies) {
+        if (purchase.opensChest && !claimsChest) Claim();
+        Settle();
+        player->Quit();
+      }
+      Relaunch();
+      EXPECT_THAT(See().popups, testing::IsEmpty());
+      if (!purchase.spent.empty()) {
+        EXPECT_FALSE(Offers(purchase.spent));
+      }
+      if (purchase.button == FreeCoins) {
+        EXPECT_TRUE(ShowsNear(FreeCoins, "FREE(10)"));
+      }
+      gained = Owned() - before;
+    };
+    Goods calmly;
+    Goods killed;
+    gainedBy(false, false, calmly);
+    EXPECT_NE(calmly, Goods{});
+    gainedBy(true, false, killed);
+    EXPECT_EQ(killed, calmly);
+    if (purchase.opensChest) {
+      gainedBy(true, true, killed);
+      EXPECT_EQ(killed, calmly);
+    }
+  }
+}
+
+TEST_F(Shop, TheCounterCountsTheCoinsAsTheyLand) {
+  StartWith(R"({"coin": 1234})");
+  Tap(FreeCoins);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 1734);
+  EXPECT_TRUE(See().Shows("1234"));
+  EXPECT_FALSE(See().Shows("1734"));
+  Settle();
+  EXPECT_TRUE(See().Shows("1734"));
 }
 
 TEST_F(Shop, AnAdvertThatOutlivesTheScreenTouchesNothing) {

@@ -311,6 +311,8 @@ void RaidManager::Resurrect() {
   _hasResurrectionChance = false;
   _trainPlayer->ResurrectPlayer();
   _inventory->ResetActiveItems();
+  // The death cleared the saved raid at once; the repair was paid for, so the raid is saved again.
+  SaveRaidState();
   Jukebox::ResumeMusic(QuickFade);
   if (_wonWhileDead) HandleLevelVictory();
 }
@@ -325,10 +327,14 @@ void RaidManager::ShowWinPanel() {
 void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
   const auto initialize = [this, won, rewards = _rewardCalculator->GenerateRewards(won)](RewardPanelPopup& panel) {
     CloseBanners();
-    panel.Initialize(
-        rewards, [this, won] { EndRaid(won); }, won);
-    _chapterManager->ProcessChapterCompletion(won);
-    if (won) ClearRaidState();
+    // The raid is over: its rewards, the chapter's progress and the end of the saved raid reach the disk together.
+    SaveController::Instance->InOneWrite([&] {
+      panel.Initialize(
+          rewards, [this, won] { EndRaid(won); }, won);
+      _chapterManager->ProcessChapterCompletion(won);
+      if (won) ClearRaidState();
+      TutorialManager::Instance->CompleteStage(TrainingStage::FirstRewardGiven);
+    });
   };
   UIFactory::Instance->CreatePopupWithDelay<RewardPanelPopup>(_pending, won ? PopupsName::Win : PopupsName::Lose, delay,
                                                               CanvasParentName::DEFAULT, initialize);

@@ -2,7 +2,6 @@
 
 #include "engine/render/drawables/particle_system.h"
 #include "engine/render/sprite.h"
-#include "engine/runtime/host.h"
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
 #include "game/core/game_logger.h"
@@ -18,10 +17,6 @@ constexpr Seconds FlightTime = 0.6F;
 constexpr int MostCounted = 16;  // up to here a cloud has an icon for each piece
 constexpr int MostIcons = 23;
 constexpr float FragmentScale = 1.5F;
-
-void Pay(std::function<void()>& payment) {
-  if (payment) std::exchange(payment, nullptr)();
-}
 
 }  // namespace
 
@@ -69,32 +64,18 @@ void RewardParticle::FlyToTarget() {
       });
 }
 
-void RewardFlySpawner::OnCreate() {
-  if (ClaimInstance()) Host::OnLosingFocus.Subscribe(this, &RewardFlySpawner::PayAll);
-}
-
 void RewardFlySpawner::Spawn(const Sprite* icon, int amount, Vec2 from, FlyTargetId target,
                              std::function<void(int)> onAdd) {
   const int burstCount = amount <= MostCounted ? amount : Random::Cosmetic().Range(MostCounted, MostIcons + 1);
   auto& cloud = Instantiate<RewardParticle>(*particlePrefab, &GetObject(), from);
   cloud.SetBurstCount(burstCount);
   cloud.SetParticleScale(target == FlyTargetId::Fragments ? FragmentScale : 1);
-  const auto payment = Owe([onAdd = std::move(onAdd), amount] {
-    if (onAdd) onAdd(amount);
+  cloud.Init(icon, amount, target, [onAdd = std::move(onAdd)](int landed) {
+    if (onAdd) onAdd(landed);
   });
-  cloud.Init(icon, amount, target, [payment](int /*amount*/) { payment(); });
   AudioControllerSoundExtensions::Play(SoundEffectType::Reward, AudioController::uiVolume, /*randomPitch=*/true);
   GameLogger::Log("[RewardFlySpawner] Spawn called — icon='{}', amount={}, burstCount={}",
                   icon != nullptr ? icon->name : "null", amount, burstCount);
-}
-
-std::function<void()> RewardFlySpawner::Owe(std::function<void()> payment) {
-  std::erase_if(_owed, [](const auto& debt) { return !*debt; });
-  return [debt = _owed.emplace_back(std::make_shared<std::function<void()>>(std::move(payment)))] { Pay(*debt); };
-}
-
-void RewardFlySpawner::PayAll() {
-  for (const auto& debt : std::exchange(_owed, {})) Pay(*debt);
 }
 
 }  // namespace cinder

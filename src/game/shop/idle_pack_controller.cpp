@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/global_events.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/day_rollover.h"
 #include "game/core/timers/global_timer_tick.h"
@@ -98,9 +99,12 @@ void IdlePackController::OnPackButtonClick() {
 }
 
 void IdlePackController::ClaimPack() {
-  if (!OpenPack(GenerateIdlePackRewards(), *equipment)) return;
-  UiSound::Click();
-  StartCooldown();
+  bool isOpen = false;
+  SaveController::Instance->InOneWrite([&] {
+    isOpen = OpenPack(GenerateIdlePackRewards(), *equipment);
+    if (isOpen) StartCooldown();
+  });
+  if (isOpen) UiSound::Click();
 }
 
 void IdlePackController::StartCooldown() {

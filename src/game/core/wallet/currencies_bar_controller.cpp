@@ -76,7 +76,7 @@ const Object* CurrenciesBarController::CounterShowing(CurrencyType type) const {
 
 void CurrenciesBarController::ShowCounter(const CurrencyUIItem& counter, CurrencyType type) const {
   counter.icon->SetSprite(currencySpritesData->GetSprite(type));
-  counter.amountText->SetText(std::to_string(currenciesController->GetAmount(type)));
+  counter.amountText->SetText(std::to_string(currenciesController->GetShownAmount(type)));
 }
 
 void CurrenciesBarController::UpdateCountdown() {

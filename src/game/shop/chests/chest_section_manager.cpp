@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/popups/ui_factory.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/day_rollover.h"
 #include "game/core/timers/timer_service.h"
@@ -126,10 +127,14 @@ void ChestSectionManager::TryClaimLargeFree() {
 void ChestSectionManager::TryClaimMegaFree() {
   CurrenciesController& wallet = *CurrenciesController::Instance;
   if (wallet.HasAmount(CurrencyType::MegaChestTicket, 1)) {
-    if (!GiveRewards(ShopChest::Mega)) return;
-    wallet.Subtract(CurrencyType::MegaChestTicket, 1);
-    AddXP(MegaTerms.experience);
-    UiSound::Click();
+    bool isOpen = false;
+    SaveController::Instance->InOneWrite([&] {
+      isOpen = GiveRewards(ShopChest::Mega);
+      if (!isOpen) return;
+      wallet.Subtract(CurrencyType::MegaChestTicket, 1);
+      AddXP(MegaTerms.experience);
+    });
+    if (isOpen) UiSound::Click();
   } else if (!TimerService::Instance->HasTimer(MegaTimerKey) && CanOpenPack()) {
     const auto claim = [this] {
       ClaimFree(ShopChest::Mega);
@@ -140,23 +145,29 @@ void ChestSectionManager::TryClaimMegaFree() {
 }
 
 void ChestSectionManager::ClaimFree(ShopChest chest) {
-  if (!GiveRewards(chest)) return;
-  const Terms& terms = TermsOf(chest);
-  AddXP(terms.experience);
-  TimerService::Instance->StartTimer(terms.timerId, terms.freeInterval);
-  UiSound::Click();
+  bool isOpen = false;
+  SaveController::Instance->InOneWrite([&] {
+    isOpen = GiveRewards(chest);
+    if (!isOpen) return;
+    const Terms& terms = TermsOf(chest);
+    AddXP(terms.experience);
+    TimerService::Instance->StartTimer(terms.timerId, terms.freeInterval);
+  });
+  if (isOpen) UiSound::Click();
 }
 
 void ChestSectionManager::Buy(ShopChest chest) {
   const Terms& terms = TermsOf(chest);
   CurrenciesController& wallet = *CurrenciesController::Instance;
-  if (!wallet.HasAmount(CurrencyType::Premium, terms.price) || !GiveRewards(chest)) {
-    UiSound::Error();
-    return;
-  }
-  wallet.Subtract(CurrencyType::Premium, terms.price);
+  bool isOpen = false;
+  SaveController::Instance->InOneWrite([&] {
+    isOpen = wallet.HasAmount(CurrencyType::Premium, terms.price) && GiveRewards(chest);
+    if (!isOpen) return;
+    wallet.Subtract(CurrencyType::Premium, terms.price);
+    AddXP(terms.experience);
+  });
+  if (!isOpen) return UiSound::Error();
   UiSound::Play(SoundEffectType::PurchasePremiumSound);
-  AddXP(terms.experience);
 }
 
 bool ChestSectionManager::GiveRewards(ShopChest chest) {
