@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ class AudioSettings : public Asset {
 
   MixerGroup sfxGroup = MixerGroup::Effects;
   MixerGroup musicGroup = MixerGroup::Music;
+  std::map<MixerGroup, float> groupTrims;  // decibels, under the player's setting
   Music music;
   Sounds sounds;
 };
