@@ -132,6 +132,7 @@ AudioSource& AudioController::AddSource(AudioType type) {
   auto& source = GetObject().Add<AudioSource>();
   source.SetGroup(isMusic ? _settings->musicGroup : _settings->sfxGroup);
   source.SetLoop(isMusic);
+  if (isMusic) source.SetFades(_settings->musicCrossfade, _settings->musicCrossfade);
   return source;
 }
 

@@ -87,6 +87,7 @@ void AudioSettings::Describe(Fields& fields) {
   fields("sfxGroup", sfxGroup);
   fields("musicGroup", musicGroup);
   fields("groupTrims", groupTrims);
+  fields("musicCrossfade", musicCrossfade);
   fields("music", music);
   fields("sounds", sounds);
 }

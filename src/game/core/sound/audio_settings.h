@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/base/maths.h"
 #include "engine/base/named_enum.h"
 #include "engine/content/asset.h"
 
@@ -71,6 +72,7 @@ class AudioSettings : public Asset {
   MixerGroup sfxGroup = MixerGroup::Effects;
   MixerGroup musicGroup = MixerGroup::Music;
   std::map<MixerGroup, float> groupTrims;  // decibels, under the player's setting
+  Seconds musicCrossfade = 0;              // a new track swells in while the last dies away
   Music music;
   Sounds sounds;
 };
