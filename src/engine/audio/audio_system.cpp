@@ -41,11 +41,10 @@ void AudioSystem::SetSuspended(bool suspended) {
   _suspended = suspended;
   // At once, since a game without focus may get no further frame.
   _sources.ForEach([](AudioSource& source) { source.Sound(); });
-  for (Tail& tail : _tails)
-    tail.playback->Apply({.gain = tail.controls.gain,
-                          .pitch = tail.controls.pitch,
-                          .loop = tail.controls.loop,
-                          .paused = IsSuspended()});
+  for (Tail& tail : _tails) {
+    tail.controls.paused = IsSuspended();
+    tail.playback->Apply(tail.controls);
+  }
   if (_speaker) _speaker->SetResting(suspended);
 }
 

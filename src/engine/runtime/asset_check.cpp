@@ -26,9 +26,13 @@ class ShaderCompiler {
     try {
       if (!_window)
         _window = std::make_unique<platform::Window>(platform::Window::Options{.size = {{8, 8}}, .offscreen = true});
+    } catch (const platform::DisplayError& error) {
+      return fragmentPath + ": cannot be compiled without GL ES 3: " + error.what();
+    }
+    try {
       const platform::Shader shader(fragmentPath, *vertex, *fragment);
     } catch (const platform::DisplayError& error) {
-      return error.what();
+      return error.what();  // it names the file
     }
     return std::nullopt;
   }
