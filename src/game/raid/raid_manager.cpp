@@ -32,6 +32,8 @@ using Jukebox = AudioControllerExtensions;
 
 constexpr Seconds QuickFade = 0.5F;
 constexpr Seconds SlowFade = 1;
+// The garage's tune is still fading under the transition when the battle's begins, and the two cross.
+constexpr Seconds HandOverFade = 3;
 constexpr Seconds VictoryLap = 3.5F;
 constexpr Seconds RewardPanelDelay = 2;
 constexpr Seconds SecondChanceDelay = 3;
@@ -201,7 +203,7 @@ Routine RaidManager::HandleLevelPhase() {
   _inventory->ClearBeltItems();
   _raidUIHandler->HideGarageUI();
   _raidUIHandler->SetPauseButtonInteractable(false);
-  Jukebox::StopMusic(QuickFade);
+  Jukebox::StopMusic(HandOverFade);
   co_await _transitionManager->TransitionToLevelAndMovePlayer();
 
   _levelLoader->CreateLevelInstance();
