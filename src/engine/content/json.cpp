@@ -1,8 +1,9 @@
 #include "engine/content/json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <set>
-#include <unordered_set>
 
 #include "engine/content/content_error.h"
 
@@ -59,8 +60,8 @@ class Builder final : public nlohmann::json_sax<Json> {
   bool end_array() override { return Close(); }
 
   bool key(std::string& name) override {
-    if (!_open.back().keys.insert(name).second) throw ContentError(_place, fmt::format("\"{}\" is set twice", name));
     _open.back().key = name;
+    _open.back().keyPlaces.push_back(_place);
     return true;
   }
 
@@ -80,7 +81,7 @@ class Builder final : public nlohmann::json_sax<Json> {
     Place place;
     Value::Items items;
     Value::Members members;
-    std::unordered_set<std::string> keys;
+    std::vector<Place> keyPlaces;  // where each member's key stood
     std::string key;
   };
 
@@ -95,8 +96,22 @@ class Builder final : public nlohmann::json_sax<Json> {
     return true;
   }
 
+  /// Sorted rather than looked up one by one: a hash of many keys spends its time missing the cache.
+  static void CheckKeysAreUnique(const OpenList& open) {
+    std::vector<size_t> order(open.members.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto key = [&open](size_t i) -> const std::string& { return open.members[i].key; };
+    std::ranges::stable_sort(order, std::less<>(), key);
+    const auto twice = std::ranges::adjacent_find(order, std::equal_to<>(), key);
+    if (twice != order.end()) {
+      const size_t second = *std::next(twice);
+      throw ContentError(open.keyPlaces[second], fmt::format("\"{}\" is set twice", key(second)));
+    }
+  }
+
   bool Close() {
     OpenList& open = _open.back();
+    if (open.isMap) CheckKeysAreUnique(open);
     Value list = open.isMap ? Value::Map(std::move(open.members)) : Value::Array(std::move(open.items));
     list.SetPlace(open.place);
     _open.pop_back();

@@ -96,6 +96,8 @@ TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
   }
   EXPECT_THAT(faults, testing::IsSupersetOf({HasSubstr("extends itself"), HasSubstr("contains itself")}));
   EXPECT_THAT([] { Define("{\n\"a\": {},\n]"); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.json:3: ")));
+  EXPECT_THAT([] { ParseJson("{\"a\": 1,\n\"b\": {\"a\": 2},\n\"a\": 3}", "twice.json"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("twice.json:3: \"a\" is set twice")));
 }
 
 struct Record {
