@@ -76,6 +76,7 @@ bool SaveController::WriteFile() {
   const platform::Status written = _file->Write(_records);
   if (written) {
     _playerTold = false;
+    _notice.clear();  // no longer true
   } else {
     TellThePlayer(written, false);
   }
@@ -98,7 +99,9 @@ namespace {
 /// The system's answer, in a player's words.
 std::string_view Why(const platform::Status& trouble) {
   const std::error_code cause = trouble.cause;
-  if (cause == std::errc::no_space_on_device || cause.value() == EDQUOT) return "the storage is full";
+  if (cause == std::errc::no_space_on_device || cause == std::errc::file_too_large ||
+      cause == std::error_code(EDQUOT, std::generic_category()))
+    return "the storage is full";
   if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted ||
       cause == std::errc::read_only_file_system)
     return "the game is not allowed to use its folder";
