@@ -98,6 +98,8 @@ TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
   }
   EXPECT_THAT(faults, testing::IsSupersetOf({HasSubstr("extends itself"), HasSubstr("contains itself")}));
   EXPECT_THAT([] { Define("{\n\"a\": {},\n]"); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.json:3: ")));
+  EXPECT_THAT([] { ParseJson("{\"a\": 1,\n\"b\": {\"a\": 2},\n\"a\": 3}", "twice.json"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("twice.json:3: \"a\" is set twice")));
 }
 
 struct Record {
@@ -113,11 +115,20 @@ struct Record {
   float share = 0.1F;
 };
 
-TEST(Records, SurviveAWriteAndForgiveAllButAWrongShape) {
+TEST(Records, SurviveAWriteAndLoseOnlyTheFieldsOfAWrongShape) {
   const std::string json = R"({"fuel":1,"when":638000000000000001,"stops":[{"x":1.5,"y":2.0}],"share":0.1})";
   EXPECT_EQ(ToJson(ToValue(FromValue<Record>(ParseJson(json)).value())), json);
   EXPECT_EQ(FromValue<Record>(ParseJson(R"({"later": 1})")).value().share, 0.1F);
-  EXPECT_FALSE(FromValue<Record>(ParseJson(R"({"stops": 3})")));
+
+  std::vector<std::string> fallenBack;
+  const std::optional<Record> damaged = FromValue<Record>(
+      ParseJson(R"({"fuel": 1, "stops": [{"x": 1, "y": 2}, {"x": "far"}], "share": 0.5})"), Record(), &fallenBack);
+  ASSERT_TRUE(damaged);
+  EXPECT_EQ(damaged->fuel, Fuel::Oil);
+  EXPECT_EQ(damaged->share, 0.5F);
+  EXPECT_THAT(damaged->stops, ElementsAre());
+  EXPECT_THAT(fallenBack, ElementsAre("stops"));
+  EXPECT_FALSE(FromValue<Record>(ParseJson("[3]")));
   EXPECT_THROW(ParseJson(std::string(100'000, '[')), ContentError);
 }
 
