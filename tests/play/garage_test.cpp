@@ -88,6 +88,17 @@ TEST_F(Garage, TwinsMergeOnTheBeltWithoutAChain) {
   EXPECT_THAT(BeltItems(), ElementsAre(OfferedItem(Oil, 2), OfferedItem(Oil, 2)));
 }
 
+TEST_F(Garage, OnABeltShrunkToFitADropJustOffItsTwinStillMerges) {
+  StartInGarage({.belt = {Cannon, Cannon, Cannon, Cannon, Cannon, Toolbox, MachineGun, MachineGun}});
+  player->Press(BeltItem(7));
+  player->Move(At({5, 2}));
+  player->Wait(0.6F);
+  ASSERT_LT(Inventory().BeltController().Items().front()->GetObject().LocalScale().x, 0.7F) << "the belt is shrunk";
+  player->Move(BeltItem(6) - Vec2{20, 0});  // a quarter of a unit toward the toolbox
+  player->Release();
+  EXPECT_THAT(BeltItems(), ElementsAre(Cannon, Cannon, Cannon, Cannon, Cannon, Toolbox, OfferedItem(MachineGun, 2)));
+}
+
 TEST_F(Garage, WhateverADropCoversWithoutMergingGoesToTheBelt) {
   struct Case {
     const char* what;

@@ -2,11 +2,14 @@
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/chapters/chests/chest_manager.h"
+#include "game/core/wallet/currencies_bar_controller.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/core/widgets/notification_badge.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/vip_status_service.h"
+#include "game/rewards/reward_fly_spawner.h"
 #include "support/play_test.h"
+#include "support/time_zone.h"
 
 namespace cinder {
 namespace {
@@ -91,9 +94,40 @@ TEST_F(Lobby, TheLastReplayIsUsedUpAndTheyAreBackAtMidnight) {
   FinishRaid();
   EXPECT_TRUE(See().Shows("Times Left: 0"));
   EXPECT_FALSE(See().CanUse(StartRaid));
+  SetBalance(CurrencyType::Energy, 30);
+  EXPECT_EQ(Named("Raid Cost/Amount").Get<Label>()->GetColor(), Color::White) << "the energy is there";
 
   player->MoveClock(TimeSpan::FromDays(1));
   EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Times Left: 5") && look.CanUse(StartRaid); }, 3));
+}
+
+TEST_F(Lobby, ReplaysComeBackOnceALocalDayWhateverTheUtcDate) {
+  const TimeZone west("WEST8");  // the UTC day ends at 16:00
+  StartHavingWon(5, 1);
+  ASSERT_TRUE(ChapterManager::Instance->ConsumeReplayTime(0));
+  player->MoveClock(TimeSpan::FromHours(13));
+  Restart();
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 0) << "the same local day, though a new UTC one";
+
+  player->MoveClock(TimeSpan::FromHours(7.5));
+  player->Wait(1.5F);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5);
+  for (int replay = 0; replay < 5; ++replay) ChapterManager::Instance->ConsumeReplayTime(0);
+  player->MoveClock(TimeSpan::FromHours(-24));
+  Restart();
+  player->MoveClock(TimeSpan::FromHours(23.75));
+  player->Wait(1.5F);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 0) << "the day before, and that day again";
+}
+
+TEST_F(Lobby, EnergyComesBackWithinFourHoursOfAClockSetBack) {
+  StartHavingWon(0);
+  SetBalance(CurrencyType::Energy, 4);
+  player->MoveClock(TimeSpan::FromDays(-365));
+  player->Wait(1.5F);
+  EXPECT_TRUE(See().Shows("Recovers in 03:59:") || See().Shows("Recovers in 04:00:00"));
+  player->MoveClock(TimeSpan::FromHours(4));
+  EXPECT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 3));
 }
 
 TEST_F(Lobby, NoRaidStartsAndNoChestOpensWhileTheMarkerTravels) {
@@ -125,6 +159,35 @@ TEST_F(Lobby, AChestPaysOnceWhenClaimedAndStaysOpen) {
   Restart();  // with the rewards still in the air
   EXPECT_THAT(UsableChests(), ElementsAre(false, true, false));
   EXPECT_EQ(Balance(CurrencyType::Coin), ChestManager::Instance->GetConfigByNumber(1).chests[0].rewards[0].amount);
+
+  const int coins = Balance(CurrencyType::Coin);
+  int inChest = 0;
+  for (const ChestRewardEntry& entry : ChestManager::Instance->GetConfigByNumber(1).chests[1].rewards) {
+    if (entry.isCurrency && entry.currencyType == CurrencyType::Coin) inChest += entry.amount;
+  }
+  Use(Chest);
+  Use("ChestRewardPopup.claimButton");
+  Start();  // a sudden death as they fly, with no time to save
+  EXPECT_THAT(UsableChests(), ElementsAre(false, false, false));
+  EXPECT_EQ(Balance(CurrencyType::Coin), coins + inChest);
+}
+
+TEST_F(Lobby, ARewardFliesToWhereItsCurrencyIsShown) {
+  StartHavingWon(5);
+  const UIFlyTargets& targets = *UIFlyTargets::Instance;
+  const CurrenciesBarController& bar = *CurrenciesController::Instance->Bar();
+  const Rect energy = bar.CounterShowing(CurrencyType::Energy)->WorldRect();
+  EXPECT_EQ(bar.CounterShowing(CurrencyType::Coin), nullptr);
+  for (const FlyTargetId target : {FlyTargetId::Currency, FlyTargetId::Premium, FlyTargetId::Fragments})
+    EXPECT_FALSE(energy.Contains(targets.GetWorldPos(target))) << static_cast<int>(target);
+
+  Use(ShopTab);
+  ASSERT_TRUE(Await([](const Look& look) { return look.state == "ShopState"; }, 3));
+  const Object* coins = bar.CounterShowing(CurrencyType::Coin);
+  const Object* diamonds = bar.CounterShowing(CurrencyType::Premium);
+  ASSERT_TRUE(coins != nullptr && diamonds != nullptr);
+  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Currency), coins->WorldRect().Centre());
+  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Premium), diamonds->WorldRect().Centre());
 }
 
 TEST_F(Lobby, ANewCycleHasFreshChestsWhoseLevelsFitItsChapters) {

@@ -1,10 +1,17 @@
+#include <filesystem>
+#include <set>
+#include <tuple>
+
 #include "bot/bot.h"
 #include "engine/content/json.h"
 #include "game/cards/card_inventory.h"
 #include "game/cards/card_manager.h"
 #include "game/core/global_events.h"
+#include "game/core/popups/tap_grace.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/garage/inventory_system.h"
+#include "game/items/progression/equipment_progression_system.h"
+#include "game/items/progression/item_progress.h"
 #include "game/train/player_experience_controller.h"
 #include "game/train/train_player.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -45,6 +52,11 @@ class Raid : public PlayTest {
   void ResumeInLevel(int index = 0) { Resume(fmt::format(R"({{"raidPhase": 1, "currentLevelIndex": {}}})", index)); }
 
   static void Wreck() { TrainPlayer::Instance->TakeDamage(1'000'000); }
+  static int Fragments() {
+    int fragments = 0;
+    for (const ItemProgress* item : EquipmentSystem().GetAllOwnedItems()) fragments += item->CurrentFragments();
+    return fragments;
+  }
   bool AwaitLobby() {
     return Await([](const Look& look) { return look.state == "BattleState"; }, 10);
   }
@@ -151,6 +163,69 @@ TEST_F(Raid, NoOrderOfPlacingAndMergingStallsAGarageLesson) {
   }
 }
 
+// Nothing in the first lesson says that what lies on the grid can be moved again, so what the belt brings later must
+// fit on the cells left free, however the first three were packed.
+TEST_F(Raid, TheFirstLessonLeavesRoomForTheRestOfItsBelt) {
+  const auto beltItem = [this](std::string_view type) {
+    const Look look = See();
+    const auto found = std::ranges::find_if(look.items, [&](const Look::Item& item) {
+      return item.place == "belt" && (type.empty() || item.type == type);
+    });
+    return found == look.items.end() ? std::optional<Look::Item>() : *found;
+  };
+  const auto cellAt = [this](int row, int col) {
+    for (const Look::Cell& cell : See().cells)
+      if (cell.row == row && cell.col == col) return CentreOf(cell.rect);
+    ADD_FAILURE() << "no cell " << row << "," << col;
+    return Vec2{};
+  };
+  const auto drop = [&](const Look::Item& item, Vec2 at) {
+    player->Drag({item.grab[0], item.grab[1]}, at);
+    player->Wait(0.5F);
+  };
+  Start();
+  ASSERT_TRUE(Await([](const Look& look) { return look.HasPopup("YourTutorialPopup") && look.phase == "Garage"; }));
+  player->Wait(2);  // the belt rolls in
+  // The middle row filled, so that no two free cells stand one above the other.
+  for (const auto& [type, row, col] : {std::tuple{"Cannon", 1, 1}, {"MachineGun", 1, 3}, {"Toolbox", 0, 1}}) {
+    const std::optional<Look::Item> item = beltItem(type);
+    ASSERT_TRUE(item) << type;
+    drop(*item, cellAt(row, col));
+  }
+  Use(Refresh);
+  player->Wait(1);
+  const Look afterRefresh = See();
+  const auto gridGun = std::ranges::find_if(
+      afterRefresh.items, [](const Look::Item& item) { return item.place == "grid" && item.type == "MachineGun"; });
+  ASSERT_NE(gridGun, afterRefresh.items.end());
+  ASSERT_TRUE(beltItem("MachineGun"));
+  drop(*beltItem("MachineGun"), {gridGun->grab[0], gridGun->grab[1]});
+
+  // Whatever is left goes wherever all of its pieces find free cells.
+  for (int tries = 0; tries < 6 && beltItem(""); ++tries) {
+    const Look look = See();
+    const Look::Item item = *beltItem("");
+    std::set<std::array<int, 2>> taken;
+    for (const Look::Item& placed : look.items) taken.insert(placed.cells.begin(), placed.cells.end());
+    const auto isFree = [&](int row, int col) {
+      return std::ranges::any_of(look.cells, [&](const Look::Cell& cell) {
+        return cell.row == row && cell.col == col && !cell.locked && !taken.contains({row, col});
+      });
+    };
+    for (const Look::Cell& cell : look.cells) {
+      const std::array<int, 2> first = item.shape.front();
+      if (std::ranges::all_of(item.shape, [&](const std::array<int, 2>& piece) {
+            return isFree(cell.row + piece[1] - first[1], cell.col + piece[0] - first[0]);
+          })) {
+        drop(item, CentreOf(cell.rect));
+        break;
+      }
+    }
+  }
+  EXPECT_FALSE(beltItem("")) << ToJson(ToValue(See().items));
+  EXPECT_TRUE(See().CanUse(Attack));
+}
+
 TEST_F(Raid, TheGarageLessonsFinishWhereverTheGameWasClosed) {
   Start();
   Bot bot(*player, PlayStyle::Careless);
@@ -238,6 +313,7 @@ TEST_F(Raid, TheFirstChapterCanBeLeftOnlyOnceItHasBeenWon) {
   for (const bool won : {false, true}) {
     if (won) TutorialManager::Instance->CompleteStage(TrainingStage::Chapter2Unlock);
     Use(Pause);
+    player->Wait(TapGrace::Length);
     EXPECT_EQ(See().CanUse("PausePopup.exitButton"), won);
     Use("PausePopup.resumeButton");
   }
@@ -348,15 +424,82 @@ TEST_F(Raid, AnAbandonedRaidIsGoneAndTheNextBeginsAfresh) {
   EXPECT_EQ(Balance(CurrencyType::RaidCoin), 15);
 }
 
-TEST_F(Raid, KilledAtTheFirstWinPanelItResumesInItsOwnChapter) {
-  ResumeInLevel(4);
-  TutorialManager::Instance->ResetStage(TrainingStage::Chapter2Unlock);
-  ASSERT_TRUE(AwaitPopup("MissionStart"));
-  GlobalEvents::RaiseLevelVictory();
-  ASSERT_TRUE(AwaitPopup("Win"));
-  Continue();
-  EXPECT_EQ(See().chapter, 1);
-  EXPECT_EQ(See().level, 5);
+TEST_F(Raid, AFinishedRaidIsOverAndPaidOnceWhereverTheGameDies) {
+  const auto isOffered = [this] {
+    player->Wait(1);
+    return See().FindControl("RaidStateLoaderPopup.continueButton") != nullptr;
+  };
+  // Won in the chapter's last level, or lost in its first; then the player does this, and the game dies.
+  const auto gainedBy = [&](bool won, const std::function<void()>& then) {
+    Kill();
+    std::filesystem::remove(dataFolder / std::string(SaveController::SaveFileName));  // each draws the same rewards
+    ResumeInLevel(won ? 4 : 0);
+    if (won) TutorialManager::Instance->ResetStage(TrainingStage::Chapter2Unlock);  // the first win of all
+    const std::pair before{Balance(CurrencyType::Coin), Fragments()};
+    EXPECT_TRUE(AwaitPopup("MissionStart"));
+    if (won) {
+      GlobalEvents::RaiseLevelVictory();
+    } else {
+      Wreck();
+      Use("SecondChancePopup.skipButton");
+    }
+    EXPECT_TRUE(AwaitPopup(won ? "Win" : "Lose"));
+    then();
+    Start();
+
+    EXPECT_FALSE(isOffered());
+    return std::pair{Balance(CurrencyType::Coin) - before.first, Fragments() - before.second};
+  };
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    const auto calmly = gainedBy(won, [this] {
+      Use(Claim);
+      player->Wait(5);
+      player->Quit();
+    });
+    EXPECT_GT(calmly.first, 0);
+    EXPECT_GT(calmly.second, 0);
+    EXPECT_EQ(gainedBy(won, [] {}), calmly) << "at the panel";
+    EXPECT_EQ(gainedBy(won, [this] { Use(Claim); }), calmly) << "as the rewards fly";
+  }
+
+  struct Moment {
+    std::string_view name;
+    std::function<void()> reach;
+    bool isRaidLeft = false;
+  };
+  const std::vector<Moment> moments{
+      {"at the second chance",
+       [this] {
+         Wreck();
+         EXPECT_TRUE(AwaitPopup("SecondChance"));
+       }},
+      {"having been repaired",
+       [this] {
+         Wreck();
+         Watch(Repair);
+         EXPECT_FALSE(TrainPlayer::Instance->IsDead());
+       },
+       true},
+      {"having left by the pause",
+       [this] {
+         Use(Pause);
+         Use("PausePopup.exitButton");
+         EXPECT_TRUE(AwaitLobby());
+       }},
+      {"having abandoned it",
+       [this] {
+         Start();
+         Use("RaidStateLoaderPopup.cancelButton");
+       }},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    ResumeInLevel();
+    moment.reach();
+    Start();
+    EXPECT_EQ(isOffered(), moment.isRaidLeft);
+  }
 }
 
 TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {

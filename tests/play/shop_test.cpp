@@ -4,13 +4,16 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "game/core/canvases/ui_controller.h"
 #include "game/core/popups/ui_factory.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/core/timers/timer_service.h"
 #include "game/items/progression/equipment_progression_system.h"
+#include "game/offers/full_no_ads_offer_service.h"
 #include "game/rewards/claim_popup.h"
 #include "game/shop/chests/chest_tables.h"
 #include "game/shop/daily/daily_items_manager.h"
 #include "game/shop/idle_pack_controller.h"
+#include "platform/files.h"
 #include "support/play_test.h"
 #include "support/time_zone.h"
 
@@ -35,6 +38,9 @@ struct Goods {
 
   Goods operator+(const Goods& more) const {
     return {coins + more.coins, diamonds + more.diamonds, fragments + more.fragments};
+  }
+  Goods operator-(const Goods& less) const {
+    return {coins - less.coins, diamonds - less.diamonds, fragments - less.fragments};
   }
   bool operator==(const Goods&) const = default;
   friend void PrintTo(const Goods& goods, std::ostream* out) {
@@ -194,6 +200,69 @@ TEST_F(Shop, WhatWasPaidForIsKeptIfTheGameClosesBeforeItArrives) {
   EXPECT_EQ(Owned(), expected);
 }
 
+TEST_F(Shop, AClaimIsPaidOnceIfTheGameDiesBeforeItsRewardsArrive) {
+  struct Purchase {
+    std::string_view button;
+    bool opensChest;
+    std::string_view spent;  // the button that the claim uses up
+  };
+  const std::string fresh = platform::ReadFile(dataFolder / std::string(SaveController::SaveFileName)).value();
+  for (const Purchase& purchase :
+       {Purchase{FreeCoins, false, ""}, Purchase{"Sack/Action", false, ""}, Purchase{Special, false, ""},
+        Purchase{"Offer 1/Action", false, "Offer 1/Action"}, Purchase{LargeFree, true, LargeFree},
+        Purchase{MegaBuy, true, ""}, Purchase{IdlePack, true, ""}}) {
+    SCOPED_TRACE(purchase.button);
+    const auto gainedBy = [&](bool dies, bool claimsChest, Goods& gained) {
+      Kill();
+      ASSERT_TRUE(platform::WriteFileDurably(dataFolder / std::string(SaveController::SaveFileName), fresh));
+      PutInSave("CurrenciesData", R"({"coin": 5000, "premium": 5000})");
+      Start();
+      const Goods before = Owned();
+      if (purchase.button == IdlePack) {
+        Use(IdlePack);
+      } else {
+        EnterShop();
+        Tap(purchase.button);
+      }
+      if (claimsChest) Use("ChestRewardPopup.claimButton");
+      if (!dies) {
+        if (purchase.opensChest && !claimsChest) Claim();
+        Settle();
+        player->Quit();
+      }
+      Relaunch();
+      EXPECT_THAT(See().popups, testing::IsEmpty());
+      if (!purchase.spent.empty()) {
+        EXPECT_FALSE(Offers(purchase.spent));
+      }
+      if (purchase.button == FreeCoins) {
+        EXPECT_TRUE(ShowsNear(FreeCoins, "FREE(10)"));
+      }
+      gained = Owned() - before;
+    };
+    Goods calmly;
+    Goods killed;
+    gainedBy(false, false, calmly);
+    EXPECT_NE(calmly, Goods{});
+    gainedBy(true, false, killed);
+    EXPECT_EQ(killed, calmly);
+    if (purchase.opensChest) {
+      gainedBy(true, true, killed);
+      EXPECT_EQ(killed, calmly);
+    }
+  }
+}
+
+TEST_F(Shop, TheCounterCountsTheCoinsAsTheyLand) {
+  StartWith(R"({"coin": 1234})");
+  Tap(FreeCoins);
+  EXPECT_EQ(Balance(CurrencyType::Coin), 1734);
+  EXPECT_TRUE(See().Shows("1234"));
+  EXPECT_FALSE(See().Shows("1734"));
+  Settle();
+  EXPECT_TRUE(See().Shows("1734"));
+}
+
 TEST_F(Shop, AnAdvertThatOutlivesTheScreenTouchesNothing) {
   StartWith("{}");
   Tap(FreeCoins);
@@ -314,6 +383,23 @@ TEST_F(Shop, TheNoAdsSectionsGrantTheirStatesAndThenLeave) {
   EXPECT_EQ(Owned(), before + Goods({5000, 2000}));
 }
 
+TEST_F(Shop, AClockSetBackLeavesNoWaitLongerThanItsOwn) {
+  PutInSave("Ads.FullNoAds.State", "{}");
+  Start();
+  Use(IdlePack);
+  Claim();
+  EnterShop();
+  Tap(LargeFree);
+  Claim();
+  EXPECT_FALSE(Offers(LargeFree));
+
+  PassHours(-24 * 365);
+  EXPECT_LE(FullNoAdsOfferService::Instance->TimeRemaining(), TimeSpan::FromHours(24));
+  PassHours(1);
+  EXPECT_TRUE(Offers(LargeFree));
+  EXPECT_FALSE(TimerService::Instance->HasTimer(IdlePackController::TimerId));
+}
+
 TEST_F(Shop, DamagedRecordsLoadToAUsableShop) {
   const int64_t today = options.now.Date().Ticks();
   const auto daily = [&](std::string_view offer) {
@@ -415,6 +501,35 @@ TEST_P(ShopDay, RedrawsRunOutAndComeBackWithTheUtcDayOrNewOffers) {
   Tap(Redraw);
   EXPECT_TRUE(See().Shows("Daily limits: 19"));
   EXPECT_EQ(Offers("Special/Badge"), GetParam().hoursToMidnight < 12);
+}
+
+TEST_P(ShopDay, ADayBegunEarlierThanTheOneBeforeGivesNothingTwice) {
+  StartWith(R"({"adTicket": 5})");
+  const auto claimAll = [&] {
+    Tap(FreeCoins);
+    Tap(Special);
+    Tap(Redraw);
+  };
+  const auto anythingFree = [&] { return Offers("Stack/Badge") || Offers("Special/Badge"); };
+  claimAll();
+  EXPECT_FALSE(anythingFree());
+
+  Kill();  // and back at 23:00 of the next day
+  options.now = options.now + TimeSpan::FromHours(24 + GetParam().hoursToMidnight - 1);
+  Relaunch();
+  EXPECT_TRUE(Offers("Stack/Badge") && Offers("Special/Badge"));
+  claimAll();
+  PassHours(2);
+  EXPECT_TRUE(Offers("Stack/Badge") && Offers("Special/Badge")) << "at midnight, though the last day began late";
+  claimAll();
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
+
+  PassHours(-24);
+  EXPECT_FALSE(anythingFree());
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
+  PassHours(23.5);
+  EXPECT_FALSE(anythingFree()) << "the same day again is not a new one";
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
 }
 
 TEST_P(ShopDay, TheIdlePackWaitsHalfAnHourAndSkipsThreeTimesALocalDay) {

@@ -17,6 +17,10 @@ TEST_P(MonkeyWithSeed, BreaksNothingAndAlwaysHasAWayOn) {
 
 TEST(Soak, DamagedSavesBootToAGameThatCanBePlayed) { EXPECT_NO_THROW(BootMutatedSaves(TempFolder().Path(), 1, 8)); }
 
+TEST(Soak, DeathsAsRewardsAreClaimedLoseAndDoubleNothing) {
+  EXPECT_NO_THROW(KillAsRewardsAreClaimed(TempFolder().Path(), 1, 3));
+}
+
 TEST(Soak, RaidsLeaveNothingBehind) {
   const std::vector<Holdings> after = PlayRaidsInOneRun(TempFolder().Path(), 1, 4);
   EXPECT_EQ(after[3].subscriptions, after[1].subscriptions);

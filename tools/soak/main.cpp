@@ -9,8 +9,8 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   int count = 0;
   CLI::App app("One trial of the soak; scripts/soak runs them all.");
-  app.add_option("trial", trial)->required()->check(CLI::IsMember({"monkey", "saves", "raids"}));
-  app.add_option("count", count, "Of actions, saves or raids")->required()->check(CLI::PositiveNumber);
+  app.add_option("trial", trial)->required()->check(CLI::IsMember({"monkey", "saves", "raids", "kills"}));
+  app.add_option("count", count, "Of actions, saves, raids or kills")->required()->check(CLI::PositiveNumber);
   app.add_option("seed", seed);
   app.add_option("--scratch", folder, "Saves go into a folder of their own beneath this one")->required();
   CLI11_PARSE(app, argc, argv);
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   try {
     if (trial == "monkey") cinder::LetTheMonkeyPlay(folder, seed, count);
     if (trial == "saves") cinder::BootMutatedSaves(folder, seed, count);
+    if (trial == "kills") cinder::KillAsRewardsAreClaimed(folder, seed, count);
     if (trial == "raids") {
       const auto holdings = cinder::PlayRaidsInOneRun(folder, seed, count);
       for (size_t raid = 9; raid < holdings.size(); raid += 10) {

@@ -5,6 +5,8 @@
 #include "bot/bot.h"
 #include "engine/content/json.h"
 #include "game/core/save/save_controller.h"
+#include "game/items/progression/equipment_progression_system.h"
+#include "game/items/progression/item_progress.h"
 #include "platform/files.h"
 #include "playtest/prepared_save.h"
 #include "soak/save_mutator.h"
@@ -73,7 +75,150 @@ std::string WellPlayedSave(const std::string& folder, uint64_t seed) {
   return platform::ReadFile(SavePath(folder)).value_or("");
 }
 
+/// Thrown after a frame, to end the game where it stands.
+struct SuddenDeath {};
+
+/// What a launch finds of the player's.
+struct Belongings {
+  std::map<std::string, int> wallet;
+  std::map<std::string, int> fragments;
+  bool offersRaid = false;
+
+  bool operator==(const Belongings&) const = default;
+  std::string Describe() const {
+    return fmt::format("wallet {}, fragments {}, {}", ToJson(ToValue(wallet)), ToJson(ToValue(fragments)),
+                       offersRaid ? "a raid to continue" : "no raid");
+  }
+};
+
+Belongings LookInto(Driver& driver) {
+  const Look look = driver.TakeLook();
+  Belongings belongings{.wallet = look.wallet.value_or(std::map<std::string, int>()),
+                        .offersRaid = look.CanUse("RaidStateLoaderPopup.continueButton")};
+  belongings.wallet.erase("RaidCoin");  // a raid's own, set afresh when the next begins
+  for (const ItemProgress* item :
+       Content::Load<EquipmentProgressionSystem>("items/equipment/progression").GetAllOwnedItems()) {
+    if (item->CurrentFragments() != 0)
+      belongings.fragments[std::string(NameOf(item->Type()))] = item->CurrentFragments();
+  }
+  return belongings;
+}
+
+/// Plays up to a moment, calls `mark`, and plays on through a claim or a raid's end.
+using Scenario = std::function<void(Driver&, Bot&, const std::function<void()>& mark)>;
+
+void Expect(bool isDone, const Driver& driver, std::string_view what) {
+  if (!isDone) throw SoakFailure(what, driver.TakeLook());
+}
+
+const std::vector<std::pair<std::string_view, Scenario>>& Scenarios() {
+  static const std::vector<std::pair<std::string_view, Scenario>> scenarios{
+      {"a raid's last level",
+       [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
+         Expect(bot.Use("RaidStateLoaderPopup.continueButton") && bot.PlayGarage(), driver, "no level to play");
+         mark();
+         bot.PlayLevel();
+         if (bot.Await([](const Look& look) { return look.HasPopup("SecondChance"); }, 1))
+           bot.Use("SecondChancePopup.skipButton");
+         bot.Use("RewardPanelPopup.claimButton");
+         bot.Await([](const Look& look) { return look.state == "BattleState"; });
+       }},
+      {"leaving a level by the pause",
+       [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
+         Expect(bot.Use("RaidStateLoaderPopup.continueButton") && bot.PlayGarage(), driver, "no level to play");
+         mark();
+         Expect(bot.Use("RaidUIHandler.pauseButton") && bot.Use("PausePopup.exitButton"), driver, "no way out");
+       }},
+      {"abandoning a raid",
+       [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
+         mark();
+         Expect(bot.Use("RaidStateLoaderPopup.cancelButton"), driver, "no raid to abandon");
+       }},
+      {"an idle pack",
+       [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
+         Expect(bot.Use("RaidStateLoaderPopup.cancelButton"), driver, "no raid to abandon");
+         driver.Wait(1);
+         mark();
+         Expect(bot.Use("IdlePackController.packButton") && bot.Use("ChestRewardPopup.claimButton"), driver,
+                "no idle pack");
+       }},
+      {"a chest from the shop",
+       [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
+         Expect(bot.Use("RaidStateLoaderPopup.cancelButton"), driver, "no raid to abandon");
+         driver.Wait(1);
+         Expect(bot.Use("MenuButtonHandler.shopButton"), driver, "no shop");
+         for (int drags = 0; drags < 5 && !driver.TakeLook().CanUse("ChestSection.freeButton"); ++drags) {
+           const Vec2 middle = Screen::Size() / 2.F;
+           driver.Drag(middle, middle - Vec2{0, Screen::Size().y / 4});
+           driver.Wait(1);
+         }
+         mark();
+         Expect(bot.Use("ChestSection.freeButton") && bot.Use("ChestRewardPopup.claimButton"), driver, "no chest");
+       }},
+  };
+  return scenarios;
+}
+
 }  // namespace
+
+void KillAsRewardsAreClaimed(const std::string& folder, uint64_t seed, int kills) {
+  constexpr int CalmFrames = 180;  // after the scenario, for everything to land
+  const ErrorWatch errors;
+  Random dice(seed);
+  for (int kill = 0; kill < kills; ++kill) {
+    const auto& picked = dice.Pick(Scenarios());
+    const std::string_view name = picked.first;
+    const Scenario& scenario = picked.second;
+    const uint64_t game = dice.Next();
+    int framesSinceMark = 0;
+    // Lives through the scenario, dying that many frames after its mark, and answers with what the next launch finds.
+    const auto liveThrough = [&](std::optional<int> deathAfter) {
+      Driver::Options options = PreparedRich(folder, game);
+      PreparedSave(folder)
+          .Put("RaidSaveData", ParseJson(R"({"saved": true, "raidPhase": 0, "playerHealth": 325, "playerLevel": 1,
+                                             "xpForNextLevel": 100, "raidCurrency": 200, "currentLevelIndex": 4})"))
+          .Write();
+      bool isMarked = false;
+      framesSinceMark = 0;
+      options.afterFrame = [&](Driver& /*driver*/, double /*logicMs*/) {
+        if (isMarked && deathAfter && framesSinceMark == *deathAfter) throw SuddenDeath();
+        framesSinceMark += isMarked ? 1 : 0;
+      };
+      {
+        Driver driver(options);
+        Bot bot(driver, PlayStyle::Careful, game);
+        try {
+          driver.Wait(1);
+          scenario(driver, bot, [&] { isMarked = true; });
+          driver.Wait(static_cast<float>(CalmFrames) / 60);
+          if (deathAfter) throw SuddenDeath();  // it outlived the scenario, and dies all the same
+          driver.Quit();
+        } catch (const SuddenDeath&) {
+        }
+      }
+      Driver::Options again = options;
+      again.afterFrame = nullptr;
+      Driver driver(again);
+      driver.Wait(1);
+      errors.Check(driver);
+      return LookInto(driver);
+    };
+    const Belongings before = liveThrough(0);
+    const Belongings calmly = liveThrough(std::nullopt);
+    const int lasted = framesSinceMark;
+    // Half of the deaths come near the end, where the rewards are given and fly.
+    constexpr int NearTheEnd = CalmFrames + 420;
+    const int deathAfter =
+        dice.Chance(0.5F) ? dice.Range(0, lasted + 1) : std::max(lasted - dice.Range(0, NearTheEnd), 0);
+    const Belongings found = liveThrough(deathAfter);
+    if (found != before && found != calmly) {
+      throw SoakFailure(fmt::format("killed {} of {} frames into {}, the game came back with {}, where it had {} "
+                                    "before and would have had {}",
+                                    deathAfter, lasted, name, found.Describe(), before.Describe(), calmly.Describe()),
+                        Look());
+    }
+  }
+}
 
 void LetTheMonkeyPlay(const std::string& folder, uint64_t seed, int actions) {
   constexpr int ActionsBetweenProofs = 700;

@@ -15,6 +15,10 @@ void LetTheMonkeyPlay(const std::string& folder, uint64_t seed, int actions);
 /// Each is a damaged copy of a well-played save, and must boot to a game that can be played.
 void BootMutatedSaves(const std::string& folder, uint64_t seed, int saves);
 
+/// Each kills the game at a random frame while a reward is claimed or a raid ends, and checks what the next launch
+/// finds: either all that a calm player would have had, or all that was there before, but never a part nor more.
+void KillAsRewardsAreClaimed(const std::string& folder, uint64_t seed, int kills);
+
 /// What the game holds while it rests in the lobby.
 struct Holdings {
   size_t objects = 0;

@@ -38,7 +38,9 @@ void ChapterManager::Initialize() {
   chapterPreviewUI->SetNextButtonAction([this] { MoveChapterNext(); });
   chapterPreviewUI->SetPreviousButtonAction([this] { MoveChapterPrevious(); });
   SaveController::Instance->RegisterSaveable(this);
-  DayRollover::OnDayRollover.Subscribe(this, &ChapterManager::ResetDailyReplayTimes);
+  DayRollover::OnDayRollover.Subscribe(this, [this] {
+    if (_progress->IsReplayResetDue()) ResetDailyReplayTimes();
+  });
   GlobalEvents::OnBattleMenuOpened.Subscribe(this, &ChapterManager::RefreshViews);
 }
 

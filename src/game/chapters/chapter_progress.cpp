@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/time/time.h"
+#include "game/core/timers/day_rollover.h"
 #include "game/levels/chapter_data.h"
 
 namespace cinder {
@@ -9,10 +10,13 @@ namespace {
 
 /// Far beyond what anyone can play, and far below where chapter numbers would overflow.
 constexpr int MostCycles = 10'000;
-/// A reset date further ahead than this is damage rather than a clock set back, and would never come.
-constexpr TimeSpan FurthestResetDate = TimeSpan::FromDays(366);
-
-DateTime Today() { return Time::UtcNow().Date(); }
+/// Older saves held the UTC midnight of the reset's UTC day. The reset came at some moment of that day, no later than
+/// now unless the clock has since been set back: the latest it can have been is taken, so that no day's replays come
+/// twice. A stamp of today's rule falls on a UTC midnight only where local time is UTC's, and reads the same.
+DateTime LatestMeant(DateTime stamp) {
+  if (stamp.Ticks() % TimeSpan::TicksPerDay != 0) return stamp;
+  return std::clamp(Time::UtcNow(), stamp, stamp + TimeSpan{TimeSpan::TicksPerDay - 1});
+}
 
 /// Whether these are the chapter numbers of some cycle.
 bool IsCycle(const std::vector<int>& numbers, int slotCount) {
@@ -42,7 +46,7 @@ void ChapterSaveData::Describe(Fields& fields) {
 }
 
 ChapterProgress::ChapterProgress(ChaptersCollection& chapters, int unlockedSlot)
-    : _chapters(&chapters), _lastReplayResetDateUtc(Today()) {
+    : _chapters(&chapters), _lastReplayReset(DailyReset::Today()) {
   for (int slot = 0; slot < chapters.Count(); ++slot) StateOf(slot).isUnlocked = slot == unlockedSlot;
   ApplyStates();
 }
@@ -50,13 +54,13 @@ ChapterProgress::ChapterProgress(ChaptersCollection& chapters, int unlockedSlot)
 ChapterProgress::ChapterProgress(ChaptersCollection& chapters, const ChapterSaveData& record)
     : _chapters(&chapters),
       cyclesCompleted(std::clamp(record.cyclesCompleted, 0, MostCycles)),
-      _lastReplayResetDateUtc(record.lastReplayResetDateTicks) {
+      _lastReplayReset(LatestMeant(record.lastReplayResetDateTicks)) {
   if (IsCycle(record.chapterNumbers, chapters.Count())) {
     _firstNumber = record.chapterNumbers.front();
     // Else the way back to the first chapter would end short of it.
     cyclesCompleted = std::max(cyclesCompleted, (_firstNumber - 1) / chapters.Count());
   }
-  if (_lastReplayResetDateUtc - Today() > FurthestResetDate) _lastReplayResetDateUtc = Today();
+  DailyReset::BringBack(_lastReplayReset);  // written with the record's next save
   for (ChapterState state : record.chapterStates) {
     state.replayTimesLeft = std::clamp(state.replayTimesLeft, 0, DefaultReplayTimes);
     if (state.chapterNumber > 0) allChapterStates[state.chapterNumber] = state;
@@ -66,7 +70,7 @@ ChapterProgress::ChapterProgress(ChaptersCollection& chapters, const ChapterSave
 
 ChapterSaveData ChapterProgress::ToRecord() {
   GatherStates();
-  ChapterSaveData record{.cyclesCompleted = cyclesCompleted, .lastReplayResetDateTicks = _lastReplayResetDateUtc};
+  ChapterSaveData record{.cyclesCompleted = cyclesCompleted, .lastReplayResetDateTicks = _lastReplayReset};
   for (int slot = 0; slot < _chapters->Count(); ++slot) record.chapterNumbers.push_back(NumberOf(slot));
   for (const auto& entry : allChapterStates) record.chapterStates.push_back(entry.second);
   return record;
@@ -118,11 +122,11 @@ int ChapterProgress::ReplaysLeft(int slot) const {
 
 void ChapterProgress::SetReplaysLeft(int slot, int replays) { StateOf(slot).replayTimesLeft = replays; }
 
-bool ChapterProgress::IsReplayResetDue() const { return Today() > _lastReplayResetDateUtc.Date(); }
+bool ChapterProgress::IsReplayResetDue() const { return DailyReset::IsDue(_lastReplayReset); }
 
 bool ChapterProgress::ResetReplays() {
   GatherStates();
-  _lastReplayResetDateUtc = Today();
+  _lastReplayReset = DailyReset::Today();
   bool changed = false;
   for (auto& entry : allChapterStates) {
     ChapterState& state = entry.second;

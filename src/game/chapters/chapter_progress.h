@@ -31,7 +31,7 @@ struct ChapterSaveData {
   int cyclesCompleted = 0;
   std::vector<int> chapterNumbers;          // of each slot
   std::vector<ChapterState> chapterStates;  // by number
-  DateTime lastReplayResetDateTicks;        // a UTC midnight
+  DateTime lastReplayResetDateTicks;        // the local midnight, in UTC; once the UTC one
   bool isInfiniteMap = false;
 };
 
@@ -67,7 +67,7 @@ class ChapterProgress {
   std::map<int, ChapterState> allChapterStates;  // by number
   int _firstNumber = 1;                          // that of slot 0
   int cyclesCompleted = 0;
-  DateTime _lastReplayResetDateUtc;
+  DateTime _lastReplayReset;  // the local midnight, in UTC
 };
 
 }  // namespace cinder

@@ -89,15 +89,18 @@ void MenuButtonHandler::BindStartButton() {
   RefreshStartRaidButtonState();
 }
 
+bool MenuButtonHandler::HasEnergyForRaid() const {
+  return CurrenciesController::Instance->HasAmount(CurrencyType::Energy, energyCost);
+}
+
 bool MenuButtonHandler::CanStartRaid() const {
-  return CurrenciesController::Instance->HasAmount(CurrencyType::Energy, energyCost) &&
-         ChapterManager::Instance->CanPlaySelectedChapter();
+  return HasEnergyForRaid() && ChapterManager::Instance->CanPlaySelectedChapter();
 }
 
 void MenuButtonHandler::RefreshStartRaidButtonState() {
-  const bool canStart = CanStartRaid();
-  startRaidButton->SetInteractable(canStart);
-  startRaidCostText->SetColor(canStart ? Color::White : Color::Red);
+  startRaidButton->SetInteractable(CanStartRaid());
+  // Red says that energy is short. A chapter out of replays or still locked greys the button, and its preview says why.
+  startRaidCostText->SetColor(HasEnergyForRaid() ? Color::White : Color::Red);
 }
 
 void MenuButtonHandler::OnClickStartRaid() {

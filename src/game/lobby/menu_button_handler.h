@@ -31,6 +31,7 @@ class MenuButtonHandler : public Component {
   void AnimateSelectionFrame(const Object& target);
 
   void BindStartButton();
+  bool HasEnergyForRaid() const;
   bool CanStartRaid() const;
   void RefreshStartRaidButtonState();
   void OnClickStartRaid();

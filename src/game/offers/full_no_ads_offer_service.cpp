@@ -33,8 +33,6 @@ void FullNoAdsOfferService::Initialize() {
   _state = SaveController::Instance->LoadData<FullNoAdsOfferState>(KEY_FULL_NO_ADS_STATE);
   if (!IsPurchased() && !TimerStarted()) StartWindow();
   EvaluateExpiration();
-  // A window that ends years from now was saved under a wrong clock, and would never renew.
-  if (!IsPurchased() && IsOutOfReach(_state.expireAtTicks)) StartWindow();
 }
 
 void FullNoAdsOfferService::TryPurchase() {
@@ -62,7 +60,9 @@ std::string FullNoAdsOfferService::CountdownText() {
 }
 
 void FullNoAdsOfferService::EvaluateExpiration() {
-  if (TimerStarted() && !IsPurchased() && Time::UtcNow() >= _state.expireAtTicks) StartWindow();
+  if (!TimerStarted() || IsPurchased()) return;
+  // A window never ends later than a whole one from now, whatever the clock was when it began.
+  if (Time::UtcNow() >= _state.expireAtTicks || _state.expireAtTicks - Time::UtcNow() > Window()) StartWindow();
 }
 
 void FullNoAdsOfferService::ResetTimerOnFirstPopup() {

@@ -16,6 +16,8 @@ class InterstitialManager : public Component, public SingleInstance<Interstitial
   void TryShow(std::function<void()> onFinished = {});
   /// No break for a whole cooldown from now.
   void ResetTimer();
+  /// The least time between two breaks, and from the start to the first.
+  Seconds Cooldown() const { return cooldownSeconds; }
 
  private:
   bool IsBreakDue() const;

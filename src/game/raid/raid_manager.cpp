@@ -32,6 +32,8 @@ using Jukebox = AudioControllerExtensions;
 
 constexpr Seconds QuickFade = 0.5F;
 constexpr Seconds SlowFade = 1;
+// The garage's tune is still fading under the transition when the battle's begins, and the two cross.
+constexpr Seconds HandOverFade = 3;
 constexpr Seconds VictoryLap = 3.5F;
 constexpr Seconds RewardPanelDelay = 2;
 constexpr Seconds SecondChanceDelay = 3;
@@ -201,7 +203,7 @@ Routine RaidManager::HandleLevelPhase() {
   _inventory->ClearBeltItems();
   _raidUIHandler->HideGarageUI();
   _raidUIHandler->SetPauseButtonInteractable(false);
-  Jukebox::StopMusic(QuickFade);
+  Jukebox::StopMusic(HandOverFade);
   co_await _transitionManager->TransitionToLevelAndMovePlayer();
 
   _levelLoader->CreateLevelInstance();
@@ -311,6 +313,8 @@ void RaidManager::Resurrect() {
   _hasResurrectionChance = false;
   _trainPlayer->ResurrectPlayer();
   _inventory->ResetActiveItems();
+  // The death cleared the saved raid at once; the repair was paid for, so the raid is saved again.
+  SaveRaidState();
   Jukebox::ResumeMusic(QuickFade);
   if (_wonWhileDead) HandleLevelVictory();
 }
@@ -325,10 +329,14 @@ void RaidManager::ShowWinPanel() {
 void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
   const auto initialize = [this, won, rewards = _rewardCalculator->GenerateRewards(won)](RewardPanelPopup& panel) {
     CloseBanners();
-    panel.Initialize(
-        rewards, [this, won] { EndRaid(won); }, won);
-    _chapterManager->ProcessChapterCompletion(won);
-    if (won) ClearRaidState();
+    // The raid is over: its rewards, the chapter's progress and the end of the saved raid reach the disk together.
+    SaveController::Instance->InOneWrite([&] {
+      panel.Initialize(
+          rewards, [this, won] { EndRaid(won); }, won);
+      _chapterManager->ProcessChapterCompletion(won);
+      if (won) ClearRaidState();
+      TutorialManager::Instance->CompleteStage(TrainingStage::FirstRewardGiven);
+    });
   };
   UIFactory::Instance->CreatePopupWithDelay<RewardPanelPopup>(_pending, won ? PopupsName::Win : PopupsName::Lose, delay,
                                                               CanvasParentName::DEFAULT, initialize);

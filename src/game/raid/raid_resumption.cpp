@@ -55,7 +55,8 @@ void RaidManager::ClearRaidState() {
   currentRaidSaveData = {};
   _raidOutcome = RaidOutcome::None;
   _progression->ResetAdSlots();
-  SaveController::Instance->SaveData(RAID_SAVE_KEY, std::optional<RaidSaveData>());
+  // At once: a raid that is over must not come back if the game dies before the next save.
+  SaveController::Instance->SaveData(RAID_SAVE_KEY, std::optional<RaidSaveData>(), Flush::Now);
   GameLogger::Log("RaidStateManager: Состояние рейда очищено.");
 }
 

@@ -3,27 +3,28 @@
 #include "engine/time/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/rewards/reward_fly_spawner.h"
 
 namespace cinder {
 namespace {
 
-struct Debt {
+struct Flight {
   std::shared_ptr<IReward> reward;
-  std::function<void()> pay;
+  std::function<void()> land;
 };
 
 /// The spawner hosts this, since another popup may cover ours, and so deactivate it, half-way through.
-Routine HandleSequence(RewardFlySpawner& spawner, std::vector<Debt> debts, std::function<void()> finish) {
-  for (const Debt& debt : debts) {
-    const IReward& reward = *debt.reward;
+Routine HandleSequence(RewardFlySpawner& spawner, std::vector<Flight> flights, std::function<void()> finish) {
+  for (const Flight& flight : flights) {
+    const IReward& reward = *flight.reward;
     if (Object* tile = reward.UiObject(); tile != nullptr && reward.FlyIcon() != nullptr) {
       spawner.Spawn(reward.FlyIcon(), reward.VisualAmount(), tile->Position(), reward.FlyTarget(),
-                    [pay = debt.pay](int /*amount*/) { pay(); });
+                    [land = flight.land](int /*amount*/) { land(); });
       tile->SetActive(false);
     } else {
-      debt.pay();
+      flight.land();
     }
     co_await Wait(RewardFlySpawner::SpawnDelay);
   }
@@ -46,24 +47,26 @@ void ClaimPopup::ShowRewards(Rewards rewards) {
   for (const auto& reward : _rewards) reward->SpawnUI(*rewardContainer, *fragmentItemPrefab);
 }
 
-void ClaimPopup::OweRewards(int multiplier) {
-  if (!_payments.empty()) return;
-  for (const auto& reward : _rewards) {
-    _payments.push_back(RewardFlySpawner::Instance->Owe([reward, multiplier] { reward->Distribute(multiplier); }));
-  }
+void ClaimPopup::GrantRewards(int multiplier) {
+  _unshown.resize(_rewards.size());
+  for (size_t i = 0; i < _rewards.size(); ++i) _unshown[i].push_back(_rewards[i]->Grant(multiplier));
 }
 
-void ClaimPopup::Claim(int multiplier, std::function<void()> onClaimed) {
+void ClaimPopup::Claim(std::function<void()> onClaimed) {
   claimButton->SetInteractable(false);
   grid->SetEnabled(false);  // the other tiles keep their places
-  RewardFlySpawner& spawner = *RewardFlySpawner::Instance;
-  std::vector<Debt> debts;
-  OweRewards(multiplier);
-  for (size_t i = 0; i < _rewards.size(); ++i) debts.push_back({_rewards[i], _payments[i]});
-  HandleSequence(spawner, std::move(debts), [self = Ref<IPopup>(this), onClaimed = std::move(onClaimed)] {
-    onClaimed();
-    if (self) self->DestroyPopup();
-  });
+  _unshown.resize(_rewards.size());
+  std::vector<Flight> flights;
+  for (size_t i = 0; i < _rewards.size(); ++i) {
+    flights.push_back({_rewards[i], [shows = std::exchange(_unshown[i], {})] {
+                         for (const auto& show : shows) show();
+                       }});
+  }
+  HandleSequence(*RewardFlySpawner::Instance, std::move(flights),
+                 [self = Ref<IPopup>(this), onClaimed = std::move(onClaimed)] {
+                   if (onClaimed) onClaimed();
+                   if (self) self->DestroyPopup();
+                 });
 }
 
 void ChestRewardPopup::Initialize(Rewards rewards, std::function<void()> onClaim) {
@@ -74,7 +77,8 @@ void ChestRewardPopup::Initialize(Rewards rewards, std::function<void()> onClaim
 
 void ChestRewardPopup::InitializePaidFor(Rewards rewards) {
   Initialize(std::move(rewards));
-  OweRewards(1);
+  GrantRewards(1);
+  _isPaidFor = true;
 }
 
 void ChestRewardPopup::Activate() {
@@ -86,7 +90,13 @@ void ChestRewardPopup::Activate() {
 }
 
 void ChestRewardPopup::OnClaimClicked() {
-  Claim(1, RewardFlySpawner::Instance->Owe(_onClaim));
+  if (!std::exchange(_isPaidFor, true)) {
+    SaveController::Instance->InOneWrite([this] {
+      GrantRewards(1);
+      if (_onClaim) _onClaim();
+    });
+  }
+  Claim({});
   UiSound::Click();
 }
 

@@ -16,10 +16,11 @@ class ClaimPopup : public IPopup {
 
  protected:
   void ShowRewards(Rewards rewards);
-  /// From here on the rewards are the player's, whatever becomes of the popup. Only the first call counts.
-  void OweRewards(int multiplier);
-  /// Owes the rewards and sends them flying. The popup closes after `onClaimed`.
-  void Claim(int multiplier, std::function<void()> onClaimed);
+  /// Gives the player multiplier times the rewards, at once; their counters catch up as the rewards land. The caller
+  /// makes this one write of the save with whatever the rewards are for.
+  void GrantRewards(int multiplier);
+  /// Sends the granted rewards flying. The popup closes after `onClaimed`.
+  void Claim(std::function<void()> onClaimed);
 
   Ref<Object> rewardContainer;
   Ref<Button> claimButton;
@@ -29,15 +30,15 @@ class ClaimPopup : public IPopup {
   Ref<GridLayout> grid;
 
   Rewards _rewards;
-  std::vector<std::function<void()>> _payments;  // one for each reward, once they are owed
+  std::vector<std::vector<std::function<void()>>> _unshown;  // for each reward, what its landing shows
 };
 
 /// What a chest or a pack holds. Claiming is the only way out.
 class ChestRewardPopup : public ClaimPopup {
  public:
-  /// `onClaim` runs exactly once, and like the rewards before any save that follows a loss of focus.
+  /// `onClaim` runs once, when the player claims, in the same write of the save as the rewards.
   void Initialize(Rewards rewards, std::function<void()> onClaim = {});
-  /// For rewards whose price is already paid: they are the player's even if the game closes before the claim.
+  /// For rewards whose price is being paid: they are granted now, and the caller makes that one write with the price.
   void InitializePaidFor(Rewards rewards);
   void Activate() override;
 
@@ -45,6 +46,7 @@ class ChestRewardPopup : public ClaimPopup {
   void OnClaimClicked();
 
   std::function<void()> _onClaim;
+  bool _isPaidFor = false;
 };
 
 }  // namespace cinder

@@ -19,6 +19,12 @@ void CurrencyReward::SpawnUI(Object& parent, const Template& tile) {
 
 void CurrencyReward::Distribute(int multiplier) { CurrenciesController::Instance->Add(_type, multiplier * _amount); }
 
+std::function<void()> CurrencyReward::Grant(int multiplier) {
+  auto show = CurrenciesController::Instance->ShowLater(_type, multiplier * _amount);
+  Distribute(multiplier);
+  return show;
+}
+
 FragmentReward::FragmentReward(CardRarity rarity, int count, EquipmentProgressionSystem& equipment)
     : FragmentReward(equipment.GetRandomItemByRarity(rarity), count, equipment) {
   if (_item == nullptr) GameLogger::LogWarning("[FragmentReward] нет разблокированных предметов rarity={}", rarity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,12 @@ class IReward {
   /// Null before `SpawnUI`, and for a reward that has nothing to show.
   virtual Object* UiObject() const = 0;
   virtual void Distribute(int multiplier) = 0;
+  /// Distributes at once, while the counter goes on showing the old number until the result is called: when the
+  /// reward's flight lands there.
+  virtual std::function<void()> Grant(int multiplier) {
+    Distribute(multiplier);
+    return [] {};
+  }
 
   virtual int VisualAmount() const = 0;
   virtual const Sprite* FlyIcon() const { return nullptr; }
@@ -43,8 +50,12 @@ class CurrencyReward : public IReward {
   void SpawnUI(Object& parent, const Template& tile) override;
   Object* UiObject() const override { return _uiObj; }
   void Distribute(int multiplier) override;
+  std::function<void()> Grant(int multiplier) override;
   int VisualAmount() const override { return _amount; }
   const Sprite* FlyIcon() const override { return _icon; }
+  FlyTargetId FlyTarget() const override {
+    return _type == CurrencyType::Premium ? FlyTargetId::Premium : FlyTargetId::Currency;
+  }
 
  private:
   CurrencyType _type;

@@ -2,11 +2,12 @@
 
 #include "engine/render/drawables/particle_system.h"
 #include "engine/render/sprite.h"
-#include "engine/runtime/host.h"
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
 #include "game/core/game_logger.h"
 #include "game/core/sound/sounds.h"
+#include "game/core/wallet/currencies_bar_controller.h"
+#include "game/core/wallet/currencies_controller.h"
 
 namespace cinder {
 namespace {
@@ -17,13 +18,17 @@ constexpr int MostCounted = 16;  // up to here a cloud has an icon for each piec
 constexpr int MostIcons = 23;
 constexpr float FragmentScale = 1.5F;
 
-void Pay(std::function<void()>& payment) {
-  if (payment) std::exchange(payment, nullptr)();
-}
-
 }  // namespace
 
 Vec2 UIFlyTargets::GetWorldPos(FlyTargetId id) const {
+  // The bar's own counter when it shows this currency; the anchor otherwise, where the currency can be found.
+  const CurrenciesController* wallet = CurrenciesController::Instance;
+  const CurrenciesBarController* bar = wallet != nullptr ? wallet->Bar() : nullptr;
+  if (bar != nullptr && id != FlyTargetId::Fragments) {
+    const Object* counter =
+        bar->CounterShowing(id == FlyTargetId::Premium ? CurrencyType::Premium : CurrencyType::Coin);
+    if (counter != nullptr) return counter->WorldRect().Centre();
+  }
   const auto anchor = targets.find(id);
   return anchor != targets.end() && anchor->second ? anchor->second->WorldRect().Centre() : Vec2{0};
 }
@@ -59,32 +64,18 @@ void RewardParticle::FlyToTarget() {
       });
 }
 
-void RewardFlySpawner::OnCreate() {
-  if (ClaimInstance()) Host::OnLosingFocus.Subscribe(this, &RewardFlySpawner::PayAll);
-}
-
 void RewardFlySpawner::Spawn(const Sprite* icon, int amount, Vec2 from, FlyTargetId target,
                              std::function<void(int)> onAdd) {
   const int burstCount = amount <= MostCounted ? amount : Random::Cosmetic().Range(MostCounted, MostIcons + 1);
   auto& cloud = Instantiate<RewardParticle>(*particlePrefab, &GetObject(), from);
   cloud.SetBurstCount(burstCount);
   cloud.SetParticleScale(target == FlyTargetId::Fragments ? FragmentScale : 1);
-  const auto payment = Owe([onAdd = std::move(onAdd), amount] {
-    if (onAdd) onAdd(amount);
+  cloud.Init(icon, amount, target, [onAdd = std::move(onAdd)](int landed) {
+    if (onAdd) onAdd(landed);
   });
-  cloud.Init(icon, amount, target, [payment](int /*amount*/) { payment(); });
   AudioControllerSoundExtensions::Play(SoundEffectType::Reward, AudioController::uiVolume, /*randomPitch=*/true);
   GameLogger::Log("[RewardFlySpawner] Spawn called — icon='{}', amount={}, burstCount={}",
                   icon != nullptr ? icon->name : "null", amount, burstCount);
-}
-
-std::function<void()> RewardFlySpawner::Owe(std::function<void()> payment) {
-  std::erase_if(_owed, [](const auto& debt) { return !*debt; });
-  return [debt = _owed.emplace_back(std::make_shared<std::function<void()>>(std::move(payment)))] { Pay(*debt); };
-}
-
-void RewardFlySpawner::PayAll() {
-  for (const auto& debt : std::exchange(_owed, {})) Pay(*debt);
 }
 
 }  // namespace cinder

@@ -41,28 +41,21 @@ class RewardParticle : public Component {
   std::function<void(int)> _onArrive;
 };
 
-/// Sends rewards flying to their counters, and sees to it that each is paid exactly once, however its flight ends.
+/// Sends rewards flying to their counters. What flies is already the player's: a flight only shows it arriving.
 class RewardFlySpawner : public Component, public SingleInstance<RewardFlySpawner> {
  public:
   /// Between one reward of a popup and the next.
   static constexpr Seconds SpawnDelay = 0.25F;
 
   void Describe(Fields& fields) override { fields.Required("particlePrefab", particlePrefab); }
-  void OnCreate() override;
+  void OnCreate() override { static_cast<void>(ClaimInstance()); }
 
-  /// `from` is in canvas units. `onAdd` gets the amount on arrival, and may outlive whoever asked.
+  /// `from` is in canvas units. `onAdd` gets the amount on arrival, and may outlive whoever asked. A flight cut short
+  /// never calls it, so it must not be what pays the reward.
   void Spawn(const Sprite* icon, int amount, Vec2 from, FlyTargetId target, std::function<void(int)> onAdd);
 
-  /// Wraps something that the player has earned. It happens when the result is first called or, if the game loses focus
-  /// before that, then: in time for the save.
-  std::function<void()> Owe(std::function<void()> payment);
-
  private:
-  void PayAll();
-
   const Template* particlePrefab = nullptr;
-
-  std::vector<std::shared_ptr<std::function<void()>>> _owed;  // each is emptied when paid
 };
 
 }  // namespace cinder

@@ -1,18 +1,15 @@
 #include "game/shop/daily_allowance.h"
 
 #include "game/core/save/save_controller.h"
-#include "game/core/timers/day_rollover.h"
-#include "game/core/timers/timer_service.h"
 
 namespace cinder {
-
-bool IsFromAnotherDay(DateTime stamp) { return DailyReset::IsDue(stamp) || IsOutOfReach(stamp); }
 
 DailyAllowance DailyAllowance::Full(int perDay) { return {perDay, DailyReset::Today()}; }
 
 DailyAllowance DailyAllowance::Load(std::string_view key, int perDay) {
   DailyAllowance allowance = SaveController::Instance->LoadData(key, Full(perDay));
   allowance.remainingAd = std::clamp(allowance.remainingAd, 0, std::max(perDay, 0));
+  if (DailyReset::BringBack(allowance.lastResetTicks)) SaveController::Instance->SaveData(key, allowance);
   return allowance;
 }
 

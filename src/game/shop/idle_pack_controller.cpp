@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/global_events.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/day_rollover.h"
 #include "game/core/timers/global_timer_tick.h"
@@ -41,6 +42,7 @@ void IdlePackController::Describe(Fields& fields) {
 
 void IdlePackController::Initialize() {
   if (!TimerService::Instance) throw std::logic_error("TimerService отсутствует в сцене!");
+  TimerService::Instance->SetLongestWait(TimerId, [wait = TimeSpan::FromMinutes(packIntervalMinutes)] { return wait; });
   LoadData();
   if (_skips.IsDue()) ResetDailyCounters();
 
@@ -49,7 +51,9 @@ void IdlePackController::Initialize() {
   TimerService::Instance->OnTimerCompleted.Subscribe(this, [this](std::string_view id) {
     if (id == TimerId) RefreshUI();
   });
-  DayRollover::OnDayRollover.Subscribe(this, &IdlePackController::ResetDailyCounters);
+  DayRollover::OnDayRollover.Subscribe(this, [this] {
+    if (_skips.IsDue()) ResetDailyCounters();
+  });
   packButton->OnClick.Subscribe(this, &IdlePackController::OnPackButtonClick);
   RefreshUI();
 }
@@ -95,9 +99,12 @@ void IdlePackController::OnPackButtonClick() {
 }
 
 void IdlePackController::ClaimPack() {
-  if (!OpenPack(GenerateIdlePackRewards(), *equipment)) return;
-  UiSound::Click();
-  StartCooldown();
+  bool isOpen = false;
+  SaveController::Instance->InOneWrite([&] {
+    isOpen = OpenPack(GenerateIdlePackRewards(), *equipment);
+    if (isOpen) StartCooldown();
+  });
+  if (isOpen) UiSound::Click();
 }
 
 void IdlePackController::StartCooldown() {

@@ -4,12 +4,15 @@
 #include "game/core/canvases/ui_controller.h"
 #include "game/core/game_logger.h"
 #include "game/core/global_events.h"
+#include "game/shop/chests/chest_section_manager.h"
 #include "game/shop/shop_ui.h"
 
 namespace cinder {
 
 ShopState::ShopState(UIController& uiController, const Template& shopUIPrefab)
-    : _uiController(uiController), _shopUIPrefab(shopUIPrefab) {}
+    : _uiController(uiController), _shopUIPrefab(shopUIPrefab) {
+  ChestSectionManager::BoundFreeWaits();
+}
 
 void ShopState::Enter() {
   _uiController->SwitchCanvas(CanvasType::Shop);

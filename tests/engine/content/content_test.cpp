@@ -1,5 +1,7 @@
 #include "app/game.h"
 #include "engine/content/json.h"
+#include "engine/runtime/asset_check.h"
+#include "platform/files.h"
 #include "support/driven_test.h"
 
 namespace cinder {
@@ -120,6 +122,41 @@ TEST(Records, SurviveAWriteAndForgiveAllButAWrongShape) {
 }
 
 TEST(ShippedContent, HasNoFault) { EXPECT_THAT(CheckContent(), ElementsAre()); }
+
+TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
+  const TempFolder folder;
+  const std::string assets = platform::AssetsFolder();
+  const auto copy = [&](const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = platform::ReadFile(assets + "/" + from);
+    ASSERT_TRUE(bytes) << from;
+    ASSERT_TRUE(platform::WriteFileDurably(folder / to, *bytes));
+  };
+  const auto write = [&](const std::string& to, std::string_view bytes) {
+    ASSERT_TRUE(platform::WriteFileDurably(folder / to, bytes));
+  };
+  copy("sprites/effects/particles/debris.png", "good.png");
+  copy("sound/effects/click.ogg", "good.ogg");
+  copy("fonts/Mplus2-Black.otf", "good.otf");
+  copy("shaders/sprite.vert", "sprite.vert");
+  copy("shaders/fill.frag", "good.frag");
+  const std::string png = platform::ReadFile(folder / "good.png").value_or("");
+  write("cut.png", png.substr(0, png.size() / 2));
+  write("noise.png", "\x89PNG\r\n\x1a\n and then nothing like a picture");
+  write("noise.ogg", "OggS and then nothing like a sound");
+  write("noise.otf", "OTTO and then nothing like a font");
+  write("wrong.frag", "#version 300 es\nprecision mediump float;\nout vec4 colour;\nvoid main() { colour = tint; }\n");
+
+  std::vector<std::string> files;
+  for (const char* name : {"good.png", "good.ogg", "good.otf", "good.frag", "cut.png", "noise.png", "noise.ogg",
+                           "noise.otf", "wrong.frag", "absent.png"}) {
+    files.push_back(folder / name);
+  }
+  const std::vector<std::string> faults = CheckAssetFiles(files);
+  std::vector<std::string> faulty;
+  for (const std::string& fault : faults) faulty.push_back(fault.substr(folder.Path().size() + 1));
+  EXPECT_THAT(faulty, ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.png"), HasSubstr("noise.ogg"),
+                                  HasSubstr("noise.otf"), HasSubstr("wrong.frag"), "absent.png: missing or empty"));
+}
 
 TEST(ShippedContent, AMissingFolderIsAFault) {
   EXPECT_THAT(CheckContent({.contentFolder = "/no/such/folder"}), ElementsAre(HasSubstr("/no/such/folder")));

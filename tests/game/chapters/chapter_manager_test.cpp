@@ -114,6 +114,9 @@ TEST_F(Chapters, ReplaysRunOutAndComeBackTheNextDay) {
   manager->ConsumeReplayTime(0);
   manager->UpdateChapterPreview();
   DayRollover::OnDayRollover.Raise();
+  EXPECT_TRUE(Shows("Times Left: 4")) << "a midnight come round again";
+  player->MoveClock(TimeSpan::FromDays(1));
+  DayRollover::OnDayRollover.Raise();
   EXPECT_TRUE(Shows("Times Left: 5")) << "for one who is looking at the lobby";
 }
 

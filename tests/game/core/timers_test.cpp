@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 
 #include "game/core/core_test.h"
 #include "game/core/timers/time_format.h"
@@ -80,10 +81,10 @@ TEST_F(Clocks, ATimerKeepsItsEndAcrossASecondStartARestartAndAClockSetBack) {
   Countdowns().StartTimer("chest", Hours(9));
   Start(Hours(1));
   EXPECT_NEAR(HoursLeft("chest"), 3, 0.01);
-  Skip(Hours(-10));
-  EXPECT_NEAR(HoursLeft("chest"), 13, 0.01);
+  Skip(Hours(-5));
+  EXPECT_NEAR(HoursLeft("chest"), 8, 0.01);
 
-  player->MoveClock(Hours(14));
+  player->MoveClock(Hours(9));
   player->Frame();
   EXPECT_EQ(HoursLeft("chest"), 0);
   player->Wait(1);
@@ -92,19 +93,44 @@ TEST_F(Clocks, ATimerKeepsItsEndAcrossASecondStartARestartAndAClockSetBack) {
   EXPECT_TRUE(Countdowns().HasTimer("chest")) << "a completion is not written to the disk";
 }
 
-TEST_F(Clocks, TheDayRollsOverAtLocalMidnightAndThenADayAfterItWasHandled) {
+TEST_F(Clocks, TheDayRollsOverAtEveryLocalMidnightHoweverLateTheLastWasHandled) {
   Skip(Hours(16.9));
   EXPECT_EQ(rollovers, 0);
   Skip(Hours(0.2));
   EXPECT_EQ(rollovers, 1);
   Skip(Hours(-1));
+  EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 0.9, 0.01);
   Skip(Hours(1));
-  EXPECT_EQ(rollovers, 1) << "the same midnight, passed twice";
+  EXPECT_EQ(rollovers, 2) << "a midnight come round again is announced again, for the owners to judge by their stamps";
 
-  Start(Hours(80));
+  Start(Hours(80));  // closed over three midnights, and back at 08:06
   player->Wait(3);
-  EXPECT_EQ(rollovers, 2);
-  EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 24, 0.01);
+  EXPECT_EQ(rollovers, 3);
+  EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 15.9, 0.01);
+}
+
+TEST_F(Clocks, NoTimerWaitsLongerThanItsOwnLengthFromNow) {
+  const int64_t nextYear = DateTime::FromCalendar(2027, 1, 15, 12).Ticks();
+  WriteSave(fmt::format(R"({{"TimersData": [{{"Id": "DayRollover", "EndTime": {0}}}, {{"Id": "chest", "EndTime": {0}}},
+                            {{"Id": "stranger", "EndTime": {0}}}]}})",
+                        nextYear));
+  Start();
+  Countdowns().SetLongestWait("chest", [] { return Hours(4); });
+  EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 17, 0.01) << "the next local midnight";
+  EXPECT_NEAR(HoursLeft("chest"), 4, 0.01);
+  EXPECT_GT(HoursLeft("stranger"), 24 * 364) << "a timer of unknown length is left as it is";
+
+  Skip(Hours(-24 * 365));
+  EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 17, 0.01);
+  EXPECT_NEAR(HoursLeft("chest"), 4, 0.01);
+  Skip(Hours(4));
+  EXPECT_FALSE(Countdowns().HasTimer("chest"));
+
+  Countdowns().StartTimer("chest", Hours(2));
+  Skip(Hours(-5));
+  EXPECT_NEAR(HoursLeft("chest"), 4, 0.01) << "its length, not what it was started with";
+  Start();
+  EXPECT_NEAR(HoursLeft("chest"), 4, 0.01) << "brought back, and saved so";
 }
 
 TEST_F(Clocks, ADailyResetIsDueFromTheNextLocalDayOn) {
@@ -117,6 +143,20 @@ TEST_F(Clocks, ADailyResetIsDueFromTheNextLocalDayOn) {
   Skip(Hours(-100));
   EXPECT_FALSE(DailyReset::IsDue(stamp));
   EXPECT_TRUE(DailyReset::IsDue(DateTime())) << "never stamped";
+}
+
+TEST_F(Clocks, MidnightIsFoundOnTheDaysTheClocksChange) {
+  const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  struct Case {
+    DateTime utc;
+    double hours;
+  };
+  for (const Case& c :
+       {Case{DateTime::FromCalendar(2026, 3, 28, 23, 30), 22.5},
+        Case{DateTime::FromCalendar(2026, 10, 24, 22, 30), 24.5}, Case{DateTime::FromCalendar(2026, 1, 15, 12), 11}}) {
+    player->MoveClock(c.utc - Time::UtcNow());
+    EXPECT_NEAR(DailyReset::UntilMidnight().TotalHours(), c.hours, 1e-6) << c.utc.Format("%F %T");
+  }
 }
 
 TEST(TimeTexts, ShowWholeUnitsRoundedDown) {

@@ -114,12 +114,11 @@ TEST_F(Currencies, EnergyRecoversWhileTheGameIsClosedButNotByAClockSetBack) {
   Start(TimeSpan::FromHours(-2));
   GlobalEvents::RaiseBattleMenuOpened();
   player->Wait(1);
-  EXPECT_THAT(Bar(), ElementsAre("25", testing::StartsWith("Recovers in 05:59:5")));
+  EXPECT_THAT(Bar(), ElementsAre("25", testing::StartsWith("Recovers in 03:59:5"))) << "never more than its length";
 
   Start(TimeSpan::FromHours(7));
   GlobalEvents::RaiseBattleMenuOpened();
-  player->Wait(1);
-  EXPECT_THAT(Bar(), ElementsAre("30"));
+  EXPECT_THAT(Bar(), ElementsAre("30")) << "from the first frame, before the timers' tick";
 }
 
 }  // namespace

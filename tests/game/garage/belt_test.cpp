@@ -83,7 +83,7 @@ TEST_F(Belt, ANewPlayersFirstTwoBeltsHaveOnePairAndFitTheFirstGrid) {
 
   Inventory().RegenerateBeltItems();
   player->Wait(0.6F);
-  ASSERT_THAT(BeltItems(), ElementsAre(MachineGun, Infantry, Oil));
+  ASSERT_THAT(BeltItems(), ElementsAre(MachineGun, NitroMed, MoneyBag));
   for (const Cell cell : {Cell{0, 3}, Cell{0, 1}, Cell{0, 2}}) Drag(BeltItem(0), cell);
   EXPECT_EQ(GridItems().size(), 5U);
   EXPECT_THAT(BeltItems(), testing::IsEmpty());

@@ -22,7 +22,7 @@ class CoffeeBreak : public OffersTest {
     return See().HasPopup("InterstitialCoffeeBreak");
   }
   void TakeBreak() {
-    player->Wait(61);
+    player->Wait(InterstitialManager::Instance->Cooldown() + 1);
     ASSERT_TRUE(AskForBreak());
     Use(Claim);
   }
@@ -51,7 +51,7 @@ TEST_F(CoffeeBreak, TheGateLetsTheCallerGoOnAtOnceWhileItIsShut) {
 }
 
 TEST_F(CoffeeBreak, ComingBackToTheLobbyBringsOneThatPaysOnceAndOnlyAfterItsAdvert) {
-  player->Wait(61);
+  player->Wait(InterstitialManager::Instance->Cooldown() + 1);
   ReturnToLobby();
   ASSERT_TRUE(AwaitPopup("InterstitialCoffeeBreak", 1));
   Time::SetScale(0);
@@ -66,7 +66,7 @@ TEST_F(CoffeeBreak, ComingBackToTheLobbyBringsOneThatPaysOnceAndOnlyAfterItsAdve
 }
 
 TEST_F(CoffeeBreak, TheGarageBeginsWithOneThatIsDue) {
-  player->Wait(61);
+  player->Wait(InterstitialManager::Instance->Cooldown() + 1);
   Use("MenuButtonHandler.startRaidButton");
   ASSERT_TRUE(AwaitPopup("InterstitialCoffeeBreak", 5));
   EXPECT_EQ(See().phase, "Garage");
@@ -89,7 +89,7 @@ TEST_F(CoffeeBreak, TheFirstAndEveryFifthAreFollowedByOffers) {
 }
 
 TEST_F(CoffeeBreak, ARefusedOrAbandonedBreakStillLetsEachCallerGoOn) {
-  player->Wait(61);
+  player->Wait(InterstitialManager::Instance->Cooldown() + 1);
   ASSERT_TRUE(AskForBreak());
   AskForBreak();
   EXPECT_EQ(finished, 1) << "the factory refuses a second";
@@ -102,7 +102,7 @@ TEST_F(CoffeeBreak, ARefusedOrAbandonedBreakStillLetsEachCallerGoOn) {
 }
 
 TEST_F(CoffeeBreak, BeingCoveredAfterItsAdvertDoesNotCostTheCoins) {
-  player->Wait(61);
+  player->Wait(InterstitialManager::Instance->Cooldown() + 1);
   AskForBreak();
   ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(Claim); }));
   OfferManager::Instance->ShowOffer(PopupsName::OfferVip);

@@ -2,6 +2,7 @@
 
 #include "game/adverts/ads_service.h"
 #include "game/core/canvases/ui_controller.h"
+#include "game/core/popups/tap_grace.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/items/raid_context.h"
@@ -136,6 +137,23 @@ TEST_F(Offers, ARewardBringsTheBundleExceptInALevel) {
   EXPECT_THAT(See().popups, ElementsAre("OfferFullNoAds"));
 }
 
+TEST_F(Offers, ATapThatLandsAsAnOfferPopsUpIsTakenByNothing) {
+  Show(PopupsName::OfferNoAds);
+  const Vec2 accept = CentreOf(See().FindControl("OfferNoAdsPopup.acceptButton")->rect);
+  player->Tap(accept);
+  EXPECT_THAT(See().popups, ElementsAre("OfferNoAds"));
+  EXPECT_FALSE(AdsService::Instance->IsInterstitialOff());
+
+  player->Wait(OfferManager::NoThanksDelay);
+  const Vec2 noThanks = CentreOf(See().FindControl("OfferNoAdsPopup.noThanksButton")->rect);
+  player->Tap(noThanks);
+  EXPECT_THAT(See().popups, ElementsAre("OfferNoAds")) << "nor as its other button shows up";
+
+  player->Wait(TapGrace::Length);
+  player->Tap(accept);
+  EXPECT_TRUE(AdsService::Instance->IsInterstitialOff());
+}
+
 TEST_F(Offers, NoThanksComesLateEachTimeAnOfferIsShownEvenWhilePaused) {
   Time::SetScale(0);
   Show(PopupsName::OfferNoAds);
@@ -144,7 +162,7 @@ TEST_F(Offers, NoThanksComesLateEachTimeAnOfferIsShownEvenWhilePaused) {
   Use("OfferVipPopup.noThanksButton");
   player->Wait(2.3F);
   EXPECT_FALSE(See().CanUse("OfferNoAdsPopup.noThanksButton"));
-  player->Wait(0.3F);
+  player->Wait(0.3F + TapGrace::Length);
   EXPECT_TRUE(See().CanUse("OfferNoAdsPopup.noThanksButton"));
 }
 

@@ -1,4 +1,5 @@
 #include "game/core/global_events.h"
+#include "game/offers/interstitial_manager.h"
 #include "game/offers/offers_test.h"
 
 namespace cinder {
@@ -54,7 +55,7 @@ TEST_F(RateUsPrompt, LoveOpensTheStoresReviewAndEndsTheAsking) {
 }
 
 TEST_F(RateUsPrompt, ACoffeeBreakThatIsDueWaitsForTheAnswer) {
-  player->Wait(61);
+  player->Wait(InterstitialManager::Instance->Cooldown() + 1);
   ASSERT_TRUE(AsksAfterAWonChapter());
   EXPECT_THAT(See().popups, ElementsAre("RateUs"));
   Use("RateUsPopup.notMuchButton");

@@ -1,4 +1,5 @@
 #include "game/core/popups/ui_factory.h"
+#include "game/core/wallet/currencies_controller.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/items/progression/item_progress.h"
 #include "game/rewards/claim_popup.h"
@@ -47,9 +48,12 @@ TEST_F(RewardsTest, AChestCoveredInMidClaimStillPaysAllOfItOnce) {
   Use("ChestRewardPopup.claimButton");
   EXPECT_FALSE(player->Tap("ChestRewardPopup.claimButton"));
   UIFactory::Instance->CreatePopup(PopupsName::RaidStateLoader, CanvasParentName::DEFAULT);
-  EXPECT_EQ(See().wallet->at("Coin"), 0);
+  const CurrenciesController& wallet = *CurrenciesController::Instance;
+  EXPECT_EQ(wallet.GetAmount(CurrencyType::Coin), 70) << "the claim pays at once";
+  EXPECT_EQ(wallet.GetShownAmount(CurrencyType::Coin), 0) << "but the counter waits for the coins to land";
+  EXPECT_EQ(claims, 1);
   player->Wait(3);
-  player->Blur();
+  EXPECT_EQ(wallet.GetShownAmount(CurrencyType::Coin), 70);
   EXPECT_EQ(See().wallet->at("Coin"), 70);
   EXPECT_EQ(Gun().CurrentFragments(), 4);
   EXPECT_EQ(claims, 1);
@@ -57,14 +61,12 @@ TEST_F(RewardsTest, AChestCoveredInMidClaimStillPaysAllOfItOnce) {
 }
 
 TEST_F(RewardsTest, AChestSendsItsRewardsAQuarterSecondApartAndClosesAQuarterSecondAfterTheLast) {
-  bool claimed = false;
   Rewards rewards;
   for (const int coins : {17, 23, 31}) {
     rewards.push_back(std::make_shared<CurrencyReward>(CurrencyType::Coin, coins, EquipmentSystem()));
   }
-  UIFactory::Instance->CreatePopup<ChestRewardPopup>(
-      PopupsName::ChestReward, CanvasParentName::DEFAULT,
-      [&](ChestRewardPopup& chest) { chest.Initialize(rewards, [&] { claimed = true; }); });
+  UIFactory::Instance->CreatePopup<ChestRewardPopup>(PopupsName::ChestReward, CanvasParentName::DEFAULT,
+                                                     [&](ChestRewardPopup& chest) { chest.Initialize(rewards); });
   player->Wait(1);
   const auto tiles = [this] {
     const Look look = See();
@@ -79,11 +81,9 @@ TEST_F(RewardsTest, AChestSendsItsRewardsAQuarterSecondApartAndClosesAQuarterSec
   EXPECT_THAT(tiles(), testing::ElementsAre(false, false, true));
   player->Wait(0.5F);
   EXPECT_THAT(tiles(), testing::ElementsAre(false, false, false));
-  EXPECT_FALSE(claimed);
   EXPECT_TRUE(See().HasPopup("ChestReward"));
 
   player->Wait(0.2F);
-  EXPECT_TRUE(claimed);
   EXPECT_FALSE(See().HasPopup("ChestReward"));
   player->Wait(2);
   EXPECT_EQ(See().wallet->at("Coin"), 17 + 23 + 31);

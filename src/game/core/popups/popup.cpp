@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/time/tween.h"
 #include "engine/ui/controls/button.h"
+#include "game/core/popups/tap_grace.h"
 #include "game/core/sound/sounds.h"
 
 namespace cinder {
@@ -12,6 +13,7 @@ void IPopup::Describe(Fields& fields) { fields("panel", panel); }
 void IPopup::Activate() {
   constexpr float StartScale = 0.8F;
   constexpr Seconds Duration = 0.22F;
+  TapGrace::Begin(GetObject());
   if (!panel) return;
   KillTweens(panel);
   panel->SetLocalScale(StartScale);

@@ -15,14 +15,26 @@ void DayRollover::Initialize() {
   timers.OnTimerCompleted.Subscribe(this, [](std::string_view id) {
     if (id != TimerId) return;
     OnDayRollover.Raise();
-    TimerService::Instance->StartTimer(TimerId, OneDay);
+    TimerService::Instance->StartTimer(TimerId, DailyReset::UntilMidnight());
   });
-  const DateTime now = Time::LocalNow();
-  timers.StartTimer(TimerId, now.Date() + OneDay - now);
+  timers.StartTimer(TimerId, DailyReset::UntilMidnight());
+  timers.SetLongestWait(TimerId, &DailyReset::UntilMidnight);
 }
 
 DateTime DailyReset::Today() { return Time::LocalNow().Date().ToUtc(); }
 
 bool DailyReset::IsDue(DateTime stamp) { return stamp.ToLocal().Date() < Time::LocalNow().Date(); }
+
+bool DailyReset::BringBack(DateTime& stamp) {
+  const DateTime tomorrow = Time::LocalNow().Date() + OneDay;
+  if (stamp.ToLocal().Date() <= tomorrow) return false;
+  stamp = IsOutOfReach(stamp) ? DateTime() : tomorrow.ToUtc();
+  return true;
+}
+
+TimeSpan DailyReset::UntilMidnight() {
+  // Through UTC, for the days on which the clocks change are not 24 hours long.
+  return (Time::LocalNow().Date() + OneDay).ToUtc() - Time::UtcNow();
+}
 
 }  // namespace cinder

@@ -8,7 +8,8 @@
 
 namespace cinder {
 
-/// Announces a new day: at the next local midnight, and from then on 24 hours after each announcement.
+/// Announces a new day at every local midnight. Daily limits reset on it, each only when its own stamp shows that a
+/// new day has begun, since a clock set back brings a midnight round again.
 class DayRollover : public Component {
  public:
   static constexpr std::string_view TimerId = "DayRollover";
@@ -18,13 +19,19 @@ class DayRollover : public Component {
   void Initialize();
 };
 
-/// For daily limits. Their owner stores `Today()` when it resets them, and resets them again at every
-/// `OnDayRollover` and whenever it finds, on loading, that its stamp `IsDue`.
+/// For daily limits. Their owner stores `Today()` when it resets them, and resets them again whenever it finds, on
+/// loading or at `OnDayRollover`, that its stamp `IsDue`.
 struct DailyReset {
   /// The local midnight at which today began, in UTC.
   static DateTime Today();
-  /// Whether a UTC stamp lies on a local day before today.
+  /// Whether a UTC stamp lies on a local day before today. A later day is not a new one.
   static bool IsDue(DateTime stamp);
+  /// A stamp on a local day after tomorrow, left by a session played with the clock ahead, is brought back to
+  /// tomorrow: the day it was spent on stays spent, and no later day waits for it. One years ahead is damage, and
+  /// reads as never stamped. True if it moved, to be saved.
+  static bool BringBack(DateTime& stamp);
+  /// From now to the next local midnight.
+  static TimeSpan UntilMidnight();
 };
 
 }  // namespace cinder

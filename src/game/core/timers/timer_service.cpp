@@ -22,7 +22,10 @@ void TimerService::Initialize() {
     if (IsOutOfReach(timer.EndTime)) timer.EndTime = Time::UtcNow();
     if (!timer.Id.empty() && !HasTimer(timer.Id)) _timers.push_back(std::move(timer));
   }
-  GlobalTimerTick::Instance->RegisterTimer(this, [this] { CompleteDueTimers(); });
+  GlobalTimerTick::Instance->RegisterTimer(this, [this] {
+    BringBackLateTimers();
+    CompleteDueTimers();
+  });
 }
 
 void TimerService::StartTimer(std::string_view id, TimeSpan duration) {
@@ -42,7 +45,32 @@ bool TimerService::HasTimer(std::string_view id) const { return Find(id) != _tim
 
 TimeSpan TimerService::GetRemainingTime(std::string_view id) const {
   const auto timer = Find(id);
-  return timer == _timers.end() ? TimeSpan{} : std::max(timer->EndTime - Time::UtcNow(), TimeSpan{});
+  if (timer == _timers.end()) return {};
+  TimeSpan remaining = std::max(timer->EndTime - Time::UtcNow(), TimeSpan{});
+  // The clock may have moved back since the last tick.
+  if (const auto longest = _longestWaits.find(id); longest != _longestWaits.end()) {
+    remaining = std::min(remaining, longest->second());
+  }
+  return remaining;
+}
+
+void TimerService::SetLongestWait(std::string_view id, std::function<TimeSpan()> longest) {
+  _longestWaits.insert_or_assign(std::string(id), std::move(longest));
+  BringBackLateTimers();
+}
+
+void TimerService::BringBackLateTimers() {
+  const DateTime now = Time::UtcNow();
+  bool moved = false;
+  for (TimerInfo& timer : _timers) {
+    const auto longest = _longestWaits.find(timer.Id);
+    if (longest == _longestWaits.end()) continue;
+    const DateTime latest = now + longest->second();
+    if (timer.EndTime <= latest) continue;
+    timer.EndTime = latest;
+    moved = true;
+  }
+  if (moved) Save();
 }
 
 std::vector<TimerInfo>::const_iterator TimerService::Find(std::string_view id) const {

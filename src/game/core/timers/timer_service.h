@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,13 +39,18 @@ class TimerService : public Component, public SingleInstance<TimerService> {
   bool HasTimer(std::string_view id) const;
   /// Zero for a timer that is due or unknown.
   TimeSpan GetRemainingTime(std::string_view id) const;
+  /// The most that a timer with this id may wait from now on. One that ends later, as a clock set back or a session
+  /// played with the clock ahead leaves it, is brought back to now plus that, at once and at every tick.
+  void SetLongestWait(std::string_view id, std::function<TimeSpan()> longest);
 
  private:
   std::vector<TimerInfo>::const_iterator Find(std::string_view id) const;
   void CompleteDueTimers();
+  void BringBackLateTimers();
   void Save() const;
 
   std::vector<TimerInfo> _timers;  // in the order they were started
+  std::map<std::string, std::function<TimeSpan()>, std::less<>> _longestWaits;
 };
 
 }  // namespace cinder

@@ -39,8 +39,11 @@ void CurrenciesBarController::Initialise(CurrenciesController& wallet) {
 
 void CurrenciesBarController::Enter(CurrenciesBarMode mode) {
   currentMode = mode;
-  // Low with no timer: this is the first run, or the timer ran out while there was no bar.
-  const bool missedRecovery = IsLowOnEnergy() && !TimerService::Instance->HasTimer(RecoveryTimerId);
+  // Low with no timer: this is the first run, or the timer ran out while there was no bar. A timer that ran out while
+  // the game was closed is caught up here too, not at the next tick, so that the first frame shows the energy.
+  const TimerService& timers = *TimerService::Instance;
+  const bool missedRecovery =
+      IsLowOnEnergy() && (!timers.HasTimer(RecoveryTimerId) || timers.GetRemainingTime(RecoveryTimerId) <= TimeSpan{});
   if (mode == CurrenciesBarMode::Battle && missedRecovery) {
     CompleteRecovery();
   } else {
@@ -63,9 +66,17 @@ void CurrenciesBarController::UpdateCounters() {
   currencyItem2.root->SetActive(currentMode == CurrenciesBarMode::Shop);
 }
 
+const Object* CurrenciesBarController::CounterShowing(CurrencyType type) const {
+  if (!GetObject().IsActive()) return nullptr;
+  const CurrencyType left = currentMode == CurrenciesBarMode::Battle ? CurrencyType::Energy : CurrencyType::Coin;
+  if (type == left) return currencyItem1.root;
+  if (type == CurrencyType::Premium && currentMode == CurrenciesBarMode::Shop) return currencyItem2.root;
+  return nullptr;
+}
+
 void CurrenciesBarController::ShowCounter(const CurrencyUIItem& counter, CurrencyType type) const {
   counter.icon->SetSprite(currencySpritesData->GetSprite(type));
-  counter.amountText->SetText(std::to_string(currenciesController->GetAmount(type)));
+  counter.amountText->SetText(std::to_string(currenciesController->GetShownAmount(type)));
 }
 
 void CurrenciesBarController::UpdateCountdown() {

@@ -35,6 +35,8 @@ class CurrenciesBarController : public Component {
 
   void Describe(Fields& fields) override;
   void Initialise(CurrenciesController& wallet);
+  /// The counter that shows this currency on the screen now; null when none does.
+  const Object* CounterShowing(CurrencyType type) const;
 
  private:
   void Enter(CurrenciesBarMode mode);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/core/global_events.h"
+#include "game/core/timers/timer_service.h"
 #include "game/core/wallet/currencies_bar_controller.h"
 
 namespace cinder {
@@ -36,6 +37,9 @@ void CurrenciesController::Initialize() {
   GlobalEvents::OnBattleMenuOpened.Subscribe(this, &CurrenciesController::HandleBattleMenuOpened);
   GlobalEvents::OnRaidStarted.Subscribe(this, &CurrenciesController::HandleRaidStarted);
   SaveController::Instance->RegisterSaveable(this);
+  // The energy's own wait, whether or not the bar is there to show it.
+  TimerService::Instance->SetLongestWait(CurrenciesBarController::RecoveryTimerId,
+                                         [] { return CurrenciesBarController::RecoveryInterval; });
 }
 
 int CurrenciesController::GetAmount(CurrencyType type) const { return Holds(type) ? currencies.at(type) : 0; }
@@ -64,6 +68,39 @@ void CurrenciesController::SetAmount(CurrencyType type, int amount, bool save) {
   currencies[type] = amount;
   OnCurrencyChanged.Raise(type, amount);
   if (save) SaveData();
+}
+
+int CurrenciesController::GetShownAmount(CurrencyType type) const {
+  const auto unshown = _unshown.find(type);
+  const int64_t amount = int64_t{GetAmount(type)} - (unshown != _unshown.end() ? unshown->second : 0);
+  return Saturated(std::max<int64_t>(amount, 0));
+}
+
+std::function<void()> CurrenciesController::ShowLater(CurrencyType type, int amount) {
+  /// Comes into view once: when called, or when the last copy is dropped.
+  class Unshown {
+   public:
+    Unshown(CurrenciesController& wallet, CurrencyType type, int amount)
+        : _wallet(&wallet), _type(type), _amount(amount) {
+      wallet._unshown[type] += amount;
+    }
+    Unshown(const Unshown&) = delete;
+    Unshown& operator=(const Unshown&) = delete;
+    ~Unshown() { Show(); }
+
+    void Show() {
+      if (_amount == 0 || !_wallet) return;
+      _wallet->_unshown[_type] -= std::exchange(_amount, 0);
+      _wallet->OnCurrencyChanged.Raise(_type, _wallet->GetAmount(_type));
+    }
+
+   private:
+    Ref<CurrenciesController> _wallet;
+    CurrencyType _type;
+    int _amount;
+  };
+  if (!Holds(type) || amount == 0) return [] {};
+  return [unshown = std::make_shared<Unshown>(*this, type, amount)] { unshown->Show(); };
 }
 
 void CurrenciesController::SaveData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/base/signal.h"
@@ -43,8 +44,17 @@ class CurrenciesController : public Component, public SingleInstance<CurrenciesC
   bool Subtract(CurrencyType type, int amount);
   void SetAmount(CurrencyType type, int amount, bool save = true);
 
+  /// What the counters show: the balance, less what is still on its way to them.
+  int GetShownAmount(CurrencyType type) const;
+  /// For an amount that is granted at once but shown only when it lands: the counters leave it out until the result is
+  /// called, or its last copy is dropped.
+  std::function<void()> ShowLater(CurrencyType type, int amount);
+
   void SaveData() override;
   void LoadData() override;
+
+  /// The bar on the lobby's screens; null during a raid.
+  const CurrenciesBarController* Bar() const { return currenciesBarControllerInstance; }
 
  private:
   bool Holds(CurrencyType type) const;
@@ -55,6 +65,7 @@ class CurrenciesController : public Component, public SingleInstance<CurrenciesC
   Ref<Object> currenciesBarParent;
 
   std::map<CurrencyType, int> currencies;
+  std::map<CurrencyType, int64_t> _unshown;  // granted, and still flying to its counter
   Ref<CurrenciesBarController> currenciesBarControllerInstance;
 };
 

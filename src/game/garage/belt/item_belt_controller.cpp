@@ -22,7 +22,7 @@ constexpr int HighestAdLevel = 4;
 constexpr int OpeningWeapons = 2;
 constexpr Seconds SlideDuration = 0.5F;
 constexpr Degrees LargestTilt = 10;
-constexpr float MergeReach = 0.5F;  // along either axis
+constexpr float MergeReach = 0.5F;  // along either axis, on a belt at full size
 
 void SetRandomRotation(DragItem& item) {
   item.GetObject().SetLocalRotation(Random::Game().Range(-LargestTilt, LargestTilt));
@@ -232,8 +232,10 @@ DragItem& ItemBeltController::Append(const Template& prefab) {
 
 DragItem* ItemBeltController::FindOverlappingItem(const DragItem& item) const {
   const auto neighbour = std::ranges::find_if(_beltItems, [&item](const Ref<DragItem>& other) {
+    // A belt shrunk to fit brings its items closer together, so the reach shrinks with them.
+    const float reach = MergeReach * other->GetObject().LocalScale().x;
     const Vec2 gap = glm::abs(other->GetObject().LocalPosition() - item.GetObject().LocalPosition());
-    return other != &item && gap.x < MergeReach && gap.y < MergeReach;
+    return other != &item && gap.x < reach && gap.y < reach;
   });
   return neighbour != _beltItems.end() ? neighbour->get() : nullptr;
 }

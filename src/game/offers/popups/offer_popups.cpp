@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/label.h"
 #include "game/adverts/ads_service.h"
+#include "game/core/popups/tap_grace.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/global_timer_tick.h"
 #include "game/core/wallet/currencies_controller.h"
@@ -40,7 +41,11 @@ void OfferPopup::Describe(Fields& fields) {
 void OfferPopup::OnEnable() {
   noThanksButton->GetObject().SetActive(false);
   After(
-      WhileEnabled(), OfferManager::NoThanksDelay, [this] { noThanksButton->GetObject().SetActive(true); },
+      WhileEnabled(), OfferManager::NoThanksDelay,
+      [this] {
+        noThanksButton->GetObject().SetActive(true);
+        TapGrace::Begin(noThanksButton->GetObject());
+      },
       Clock::Unscaled);
 }
 

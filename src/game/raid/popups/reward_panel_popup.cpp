@@ -6,8 +6,8 @@
 #include "engine/ui/controls/button.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
-#include "game/tutorial/tutorial_manager.h"
 
 namespace cinder {
 
@@ -24,6 +24,7 @@ void RewardPanelPopup::Initialize(Rewards rewards, std::function<void()> onClaim
   _onClaim = std::move(onClaim);
   isWin = winning;
   ShowRewards(std::move(rewards));
+  GrantRewards(1);
   claimButton->OnClick.Subscribe(this, [this] { Handle(1); });
   doubleButton->OnClick.Subscribe(this, &RewardPanelPopup::HandleDoubleRewardWithAd);
 }
@@ -58,8 +59,8 @@ void RewardPanelPopup::ShowBody() {
 
 void RewardPanelPopup::Handle(int multiplier) {
   doubleButton->SetInteractable(false);
-  Claim(multiplier, _onClaim);
-  TutorialManager::Instance->CompleteStage(TrainingStage::FirstRewardGiven);
+  if (multiplier > 1) SaveController::Instance->InOneWrite([this, multiplier] { GrantRewards(multiplier - 1); });
+  Claim(_onClaim);
   UiSound::Click();
 }
 

@@ -10,6 +10,7 @@ class CanvasGroup;
 class RewardPanelPopup : public ClaimPopup {
  public:
   void Describe(Fields& fields) override;
+  /// Grants the rewards once at once, as the raid's end is written; doubling them with an advert grants them again.
   void Initialize(Rewards rewards, std::function<void()> onClaim, bool winning);
   void Activate() override;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/popups/ui_factory.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/day_rollover.h"
 #include "game/core/timers/timer_service.h"
@@ -67,8 +68,8 @@ void ChestSectionManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
   LoadData();
   InitializeSections();
-  if (DailyReset::IsDue(_record.lastDailyResetTicks)) DoDailyReset();
-  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { DoDailyReset(); });
+  CheckDay();
+  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { CheckDay(); });
 }
 
 void ChestSectionManager::OnDisable() {
@@ -101,6 +102,17 @@ void ChestSectionManager::InitializeSections() {
   ShowProgress();
 }
 
+void ChestSectionManager::BoundFreeWaits() {
+  for (const Terms* terms : {&LargeTerms, &MegaTerms}) {
+    TimerService::Instance->SetLongestWait(terms->timerId, [interval = terms->freeInterval] { return interval; });
+  }
+}
+
+void ChestSectionManager::CheckDay() {
+  if (DailyReset::BringBack(_record.lastDailyResetTicks)) SaveData();
+  if (DailyReset::IsDue(_record.lastDailyResetTicks)) DoDailyReset();
+}
+
 void ChestSectionManager::DoDailyReset() {
   _record.lastDailyResetTicks = DailyReset::Today();
   largeChestSection->RefreshState();
@@ -115,10 +127,14 @@ void ChestSectionManager::TryClaimLargeFree() {
 void ChestSectionManager::TryClaimMegaFree() {
   CurrenciesController& wallet = *CurrenciesController::Instance;
   if (wallet.HasAmount(CurrencyType::MegaChestTicket, 1)) {
-    if (!GiveRewards(ShopChest::Mega)) return;
-    wallet.Subtract(CurrencyType::MegaChestTicket, 1);
-    AddXP(MegaTerms.experience);
-    UiSound::Click();
+    bool isOpen = false;
+    SaveController::Instance->InOneWrite([&] {
+      isOpen = GiveRewards(ShopChest::Mega);
+      if (!isOpen) return;
+      wallet.Subtract(CurrencyType::MegaChestTicket, 1);
+      AddXP(MegaTerms.experience);
+    });
+    if (isOpen) UiSound::Click();
   } else if (!TimerService::Instance->HasTimer(MegaTimerKey) && CanOpenPack()) {
     const auto claim = [this] {
       ClaimFree(ShopChest::Mega);
@@ -129,23 +145,29 @@ void ChestSectionManager::TryClaimMegaFree() {
 }
 
 void ChestSectionManager::ClaimFree(ShopChest chest) {
-  if (!GiveRewards(chest)) return;
-  const Terms& terms = TermsOf(chest);
-  AddXP(terms.experience);
-  TimerService::Instance->StartTimer(terms.timerId, terms.freeInterval);
-  UiSound::Click();
+  bool isOpen = false;
+  SaveController::Instance->InOneWrite([&] {
+    isOpen = GiveRewards(chest);
+    if (!isOpen) return;
+    const Terms& terms = TermsOf(chest);
+    AddXP(terms.experience);
+    TimerService::Instance->StartTimer(terms.timerId, terms.freeInterval);
+  });
+  if (isOpen) UiSound::Click();
 }
 
 void ChestSectionManager::Buy(ShopChest chest) {
   const Terms& terms = TermsOf(chest);
   CurrenciesController& wallet = *CurrenciesController::Instance;
-  if (!wallet.HasAmount(CurrencyType::Premium, terms.price) || !GiveRewards(chest)) {
-    UiSound::Error();
-    return;
-  }
-  wallet.Subtract(CurrencyType::Premium, terms.price);
+  bool isOpen = false;
+  SaveController::Instance->InOneWrite([&] {
+    isOpen = wallet.HasAmount(CurrencyType::Premium, terms.price) && GiveRewards(chest);
+    if (!isOpen) return;
+    wallet.Subtract(CurrencyType::Premium, terms.price);
+    AddXP(terms.experience);
+  });
+  if (!isOpen) return UiSound::Error();
   UiSound::Play(SoundEffectType::PurchasePremiumSound);
-  AddXP(terms.experience);
 }
 
 bool ChestSectionManager::GiveRewards(ShopChest chest) {

@@ -37,8 +37,13 @@ class ChestSectionManager : public Component, public ISaveable {
   void SaveData() override;
   void LoadData() override;
 
+  /// Keeps the waits for the free chests within their lengths. From the start, as the lobby's badge reads them.
+  static void BoundFreeWaits();
+
  private:
   void InitializeSections();
+  /// Resets if a new day has begun since the last reset.
+  void CheckDay();
   void DoDailyReset();
   void TryClaimLargeFree();
   void TryClaimMegaFree();

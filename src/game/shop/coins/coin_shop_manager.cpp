@@ -3,6 +3,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/controls/button.h"
 #include "game/adverts/pay_with_advert.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/timers/day_rollover.h"
 #include "game/core/wallet/currencies_controller.h"
@@ -20,7 +21,9 @@ constexpr int64_t TicksMask = UtcMark - 1;
 }  // namespace
 
 bool CoinShopManager::IsAvailable() {
-  return IsFromAnotherDay(DateTime(SaveController::Instance->LoadData<int64_t>(LastFreeKey) & TicksMask));
+  DateTime claimed(SaveController::Instance->LoadData<int64_t>(LastFreeKey) & TicksMask);
+  if (DailyReset::BringBack(claimed)) SaveController::Instance->SaveData(LastFreeKey, claimed.Ticks() | UtcMark);
+  return DailyReset::IsDue(claimed);
 }
 
 void CoinShopManager::MarkClaimed() {
@@ -42,7 +45,13 @@ void CoinShopManager::Validate() {
 
 void CoinShopManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
-  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] { DoDailyReset(); });
+  DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] {
+    if (_adClaims.IsDue()) {
+      DoDailyReset();
+    } else {
+      RefreshAll();  // the free claim keeps its own stamp
+    }
+  });
   LoadData();
   for (size_t i = 0; i < sections.size(); ++i) {
     sections[i]->Setup(coinAmounts.at(i), i == FreeSlot, premiumCosts.at(i), [this, i] { OnSectionClicked(i); });
@@ -63,12 +72,16 @@ void CoinShopManager::OnSectionClicked(size_t index) {
   if (index != FreeSlot) {
     Buy(index);
   } else if (IsAvailable()) {
-    MarkClaimed();
-    GiveFreeCoins();
+    SaveController::Instance->InOneWrite([this] {
+      MarkClaimed();
+      GiveFreeCoins();
+    });
   } else if (_adClaims.remainingAd > 0) {
     const auto claim = [this] {
-      --_adClaims.remainingAd;
-      GiveFreeCoins();
+      SaveController::Instance->InOneWrite([this] {
+        --_adClaims.remainingAd;
+        GiveFreeCoins();
+      });
     };
     PayWithAdvert(this, "coin_shop_free", {sections[FreeSlot]->ActionButton()}, claim, UiSound::Error);
   } else {
@@ -77,26 +90,29 @@ void CoinShopManager::OnSectionClicked(size_t index) {
 }
 
 void CoinShopManager::Buy(size_t index) {
-  if (!CurrenciesController::Instance->Subtract(CurrencyType::Premium, premiumCosts[index])) {
-    UiSound::Error();
-    return;
-  }
-  SpawnCoins(index);
+  bool isPaid = false;
+  SaveController::Instance->InOneWrite([&] {
+    isPaid = CurrenciesController::Instance->Subtract(CurrencyType::Premium, premiumCosts[index]);
+    if (isPaid) GrantCoins(index);
+  });
+  if (!isPaid) return UiSound::Error();
   UiSound::Play(SoundEffectType::PurchasePremiumSound);
 }
 
 void CoinShopManager::GiveFreeCoins() {
-  SpawnCoins(FreeSlot);
+  GrantCoins(FreeSlot);
   UiSound::Play(SoundEffectType::PurchaseCoinsSound);
   SaveData();
   RefreshAll();
 }
 
-void CoinShopManager::SpawnCoins(size_t index) {
+void CoinShopManager::GrantCoins(size_t index) {
   const CoinSection& section = *sections[index];
-  RewardFlySpawner::Instance->Spawn(
-      section.GetIconSprite(), coinAmounts[index], section.GetIconWorldPos(), FlyTargetId::Currency,
-      [](int amount) { CurrenciesController::Instance->Add(CurrencyType::Coin, amount); });
+  CurrenciesController& wallet = *CurrenciesController::Instance;
+  auto show = wallet.ShowLater(CurrencyType::Coin, coinAmounts[index]);
+  wallet.Add(CurrencyType::Coin, coinAmounts[index]);
+  RewardFlySpawner::Instance->Spawn(section.GetIconSprite(), coinAmounts[index], section.GetIconWorldPos(),
+                                    FlyTargetId::Currency, [show = std::move(show)](int /*amount*/) { show(); });
 }
 
 void CoinShopManager::DoDailyReset() {

@@ -32,7 +32,7 @@ class CoinShopManager : public Component, public ISaveable {
   void OnSectionClicked(size_t index);
   void Buy(size_t index);
   void GiveFreeCoins();
-  void SpawnCoins(size_t index);
+  void GrantCoins(size_t index);
   void DoDailyReset();
   void RefreshAll();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/adverts/pay_with_advert.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/wallet/currency_sprites_data.h"
 #include "game/core/widgets/gray_scale_toggle.h"
 #include "game/items/item_config_group.h"
@@ -75,30 +76,38 @@ void DailyItemSlot::HandleClick() {
   if (_data.category == DailyItemCategory::Fragment) {
     const SoundEffectType sound = _data.currency == CurrencyType::Coin ? SoundEffectType::PurchaseCoinsSound
                                                                        : SoundEffectType::PurchasePremiumSound;
-    Deliver(manager.PurchaseFragment(_data.id), FlyTargetId::Fragments, sound);
+    Deliver([&] { return manager.PurchaseFragment(_data.id); }, FlyTargetId::Fragments, sound);
   } else if (!_data.freeAvailable && _data.HasAdClaims()) {
     TryClaimViaAd();
   } else {
-    Deliver(manager.ClaimSpecialFreeReward(), FlyTargetId::Premium, SoundEffectType::PurchasePremiumSound);
+    Deliver([&] { return manager.ClaimSpecialFreeReward(); }, FlyTargetId::Premium,
+            SoundEffectType::PurchasePremiumSound);
   }
 }
 
 void DailyItemSlot::TryClaimViaAd() {
   const auto claim = [this] {
-    Deliver(DailyItemsManager::Instance->ClaimSpecialAdReward(), FlyTargetId::Premium,
+    Deliver([] { return DailyItemsManager::Instance->ClaimSpecialAdReward(); }, FlyTargetId::Premium,
             SoundEffectType::PurchasePremiumSound);
   };
   PayWithAdvert(this, "daily_special_claim", {actionButton}, claim, UiSound::Error);
 }
 
-void DailyItemSlot::Deliver(const std::shared_ptr<IReward>& reward, FlyTargetId target, SoundEffectType sound) {
+void DailyItemSlot::Deliver(const std::function<std::shared_ptr<IReward>()>& claim, FlyTargetId target,
+                            SoundEffectType sound) {
+  std::shared_ptr<IReward> reward;
+  std::function<void()> show;
+  SaveController::Instance->InOneWrite([&] {
+    reward = claim();
+    if (reward) show = reward->Grant(1);
+  });
   if (!reward) {
     UiSound::Error();
     return;
   }
   UiSound::Play(sound);
   RewardFlySpawner::Instance->Spawn(reward->FlyIcon(), reward->VisualAmount(), icon->Position(), target,
-                                    [reward](int /*amount*/) { reward->Distribute(1); });
+                                    [show = std::move(show)](int /*amount*/) { show(); });
 }
 
 }  // namespace cinder

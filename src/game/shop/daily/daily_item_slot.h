@@ -29,7 +29,8 @@ class DailyItemSlot : public Component {
   void HandleClick();
   void TryClaimViaAd();
   /// Sends the reward flying, to be paid on arrival; without one it plays the error sound.
-  void Deliver(const std::shared_ptr<IReward>& reward, FlyTargetId target, SoundEffectType sound);
+  /// The claim and what it grants are saved together; the flight only shows it.
+  void Deliver(const std::function<std::shared_ptr<IReward>()>& claim, FlyTargetId target, SoundEffectType sound);
 
   Ref<Image> icon;
   Ref<Label> slotNameText;

@@ -5,7 +5,6 @@
 #include "game/core/timers/day_rollover.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/items/progression/equipment_progression_system.h"
-#include "game/shop/daily_allowance.h"
 
 namespace cinder {
 
@@ -22,11 +21,14 @@ void DailyItemsManager::Describe(Fields& fields) { fields.Required("_equipment",
 void DailyItemsManager::Initialize() {
   if (!ClaimInstance()) return;
   if (!LoadState()) FullRefresh();
-  DayRollover::OnDayRollover.Subscribe(this, &DailyItemsManager::FullRefresh);
+  DayRollover::OnDayRollover.Subscribe(this, [this] {
+    if (DailyReset::IsDue(LastRefreshTime())) FullRefresh();
+  });
 }
 
 int DailyItemsManager::RemainingSectionRefreshes() const {
-  const bool countedToday = _state.lastSectionDateTicks.Date() == Time::UtcNow().Date();
+  // Only a later day is a new one: a clock set back brings the redraws of no day back.
+  const bool countedToday = Time::UtcNow().Date() <= _state.lastSectionDateTicks.Date();
   return MaxDailySectionRefreshes - (countedToday ? _state.sectionCount : 0);
 }
 
@@ -83,12 +85,22 @@ void DailyItemsManager::FullRefresh() {
 
 bool DailyItemsManager::LoadState() {
   _state = SaveController::Instance->LoadData<DailyItemsSaveData>(SaveKey_State);
+  bool broughtBack = DailyReset::BringBack(_state.lastRefreshTicks);
+  broughtBack = BringBackRedrawDay() || broughtBack;
   const bool expired =
-      IsFromAnotherDay(LastRefreshTime()) || Time::UtcNow() - LastRefreshTime() >= TimeSpan::FromDays(1);
+      DailyReset::IsDue(LastRefreshTime()) || Time::UtcNow() - LastRefreshTime() >= TimeSpan::FromDays(1);
   if (expired || !DailyItemData::AreSound(_state.items, *_equipment)) return false;
+  if (broughtBack) SaveState();
   _state.sectionCount = std::clamp(_state.sectionCount, 0, MaxDailySectionRefreshes);
   int& adClaims = _state.items.front().adWatchCount;
   adClaims = std::clamp(adClaims, 0, DailyItemData::MaxAdCount);
+  return true;
+}
+
+bool DailyItemsManager::BringBackRedrawDay() {
+  const DateTime tomorrow = Time::UtcNow() + TimeSpan::FromDays(1);
+  if (_state.lastSectionDateTicks.Date() <= tomorrow.Date()) return false;
+  _state.lastSectionDateTicks = tomorrow;
   return true;
 }
 
