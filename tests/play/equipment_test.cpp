@@ -147,6 +147,7 @@ TEST_F(Equipment, AnUpgradeIsPaidForAndOpensThePerksOfItsLevel) {
   Own(MachineGun, 1, price.fragmentCost + 1, price.coinCost + 7);
   Open();
   player->Tap(Card(MachineGun));
+  player->Wait(0.5F);
   // The perks of the levels to come lie further down the list.
   const Vec2 perks =
       Middle(Scene::Get().FindFirst<ItemDetailsPopup>()->GetObject().GetInChildren<ScrollView>()->GetObject());
