@@ -464,6 +464,22 @@ TEST_P(ShopDay, ADayBegunEarlierThanTheOneBeforeGivesNothingTwice) {
   EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
 }
 
+TEST_P(ShopDay, AClockSetBackDaysInASessionBringsTheNextDayWhenARestartWould) {
+  StartWith(R"({"adTicket": 5})");
+  Tap(FreeCoins);
+  Tap(Special);
+  Tap(Redraw);
+  const auto anythingFree = [&] { return Offers("Stack/Badge") || Offers("Special/Badge"); };
+
+  PassHours(-24 * 5);
+  EXPECT_FALSE(anythingFree());
+  PassHours(GetParam().hoursToMidnight + 23.5);
+  EXPECT_FALSE(anythingFree()) << "the day that the clock now reads as tomorrow was spent already";
+  PassHours(1);
+  EXPECT_TRUE(Offers("Stack/Badge") && Offers("Special/Badge")) << "not five days on, when the clock catches up";
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 20"));
+}
+
 TEST_P(ShopDay, TheIdlePackWaitsHalfAnHourAndSkipsThreeTimesALocalDay) {
   Start();
   for (int skips = 3; skips >= 0; --skips) {

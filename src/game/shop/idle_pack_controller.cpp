@@ -51,6 +51,7 @@ void IdlePackController::Initialize() {
     if (id == TimerId) RefreshUI();
   });
   DayRollover::OnDayRollover.Subscribe(this, [this] {
+    if (_skips.BringBack()) SaveData();
     if (_skips.IsDue()) ResetDailyCounters();
   });
   packButton->OnClick.Subscribe(this, &IdlePackController::OnPackButtonClick);

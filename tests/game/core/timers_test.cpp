@@ -100,12 +100,15 @@ TEST_F(Clocks, TheDayRollsOverAtEveryLocalMidnightHoweverLateTheLastWasHandled) 
   EXPECT_EQ(rollovers, 1);
   Skip(Hours(-1));
   EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 0.9, 0.01);
-  Skip(Hours(1));
-  EXPECT_EQ(rollovers, 2) << "a midnight come round again is announced again, for the owners to judge by their stamps";
+  EXPECT_EQ(rollovers, 2) << "the day gone back, for the owners to bring back stamps that now lie ahead";
+  Skip(Hours(0.5));
+  EXPECT_EQ(rollovers, 2) << "within the same day";
+  Skip(Hours(0.5));
+  EXPECT_EQ(rollovers, 3) << "a midnight come round again is announced again, for the owners to judge by their stamps";
 
   Start(Hours(80));  // closed over three midnights, and back at 08:06
   player->Wait(3);
-  EXPECT_EQ(rollovers, 3);
+  EXPECT_EQ(rollovers, 4);
   EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 15.9, 0.01);
 }
 

@@ -45,6 +45,7 @@ void CoinShopManager::Validate() {
 void CoinShopManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
   DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] {
+    if (_adClaims.BringBack()) SaveData();
     if (_adClaims.IsDue()) {
       DoDailyReset();
     } else {

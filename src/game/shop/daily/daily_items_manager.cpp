@@ -22,7 +22,11 @@ void DailyItemsManager::Initialize() {
   if (!ClaimInstance()) return;
   if (!LoadState()) FullRefresh();
   DayRollover::OnDayRollover.Subscribe(this, [this] {
-    if (DailyReset::IsDue(LastRefreshTime())) FullRefresh();
+    if (DailyReset::IsDue(LastRefreshTime())) {
+      FullRefresh();
+    } else if (BringBackDays()) {
+      SaveState();
+    }
   });
 }
 
@@ -85,8 +89,7 @@ void DailyItemsManager::FullRefresh() {
 
 bool DailyItemsManager::LoadState() {
   _state = SaveController::Instance->LoadData<DailyItemsSaveData>(SaveKey_State);
-  bool broughtBack = DailyReset::BringBack(_state.lastRefreshTicks);
-  broughtBack = BringBackRedrawDay() || broughtBack;
+  const bool broughtBack = BringBackDays();
   const bool expired =
       DailyReset::IsDue(LastRefreshTime()) || Time::UtcNow() - LastRefreshTime() >= TimeSpan::FromDays(1);
   if (expired || !DailyItemData::AreSound(_state.items, *_equipment)) return false;
@@ -97,11 +100,14 @@ bool DailyItemsManager::LoadState() {
   return true;
 }
 
-bool DailyItemsManager::BringBackRedrawDay() {
+bool DailyItemsManager::BringBackDays() {
+  bool moved = DailyReset::BringBack(_state.lastRefreshTicks);
   const DateTime tomorrow = Time::UtcNow() + TimeSpan::FromDays(1);
-  if (_state.lastSectionDateTicks.Date() <= tomorrow.Date()) return false;
-  _state.lastSectionDateTicks = tomorrow;
-  return true;
+  if (_state.lastSectionDateTicks.Date() > tomorrow.Date()) {
+    _state.lastSectionDateTicks = tomorrow;
+    moved = true;
+  }
+  return moved;
 }
 
 void DailyItemsManager::RedrawFragments() {
