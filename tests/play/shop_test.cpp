@@ -332,6 +332,18 @@ TEST_F(Shop, AClockSetBackLeavesNoWaitLongerThanItsOwn) {
   EXPECT_FALSE(TimerService::Instance->HasTimer(IdlePackController::TimerId));
 }
 
+TEST_F(Shop, RedrawsSpentOnADayAheadStaySpentWhenThatDayComes) {
+  StartWith(R"({"adTicket": 5})");
+  PassHours(24);
+  Tap(Redraw);
+  PassHours(-24);
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
+  Tap(Redraw);
+  EXPECT_TRUE(See().Shows("Daily limits: 18"));
+  PassHours(24);
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 18"));
+}
+
 TEST_F(Shop, DamagedRecordsLoadToAUsableShop) {
   const int64_t today = options.now.Date().Ticks();
   const auto daily = [&](std::string_view offer) {

@@ -67,7 +67,8 @@ std::shared_ptr<IReward> DailyItemsManager::PurchaseFragment(std::string_view id
 bool DailyItemsManager::RefreshSectionByAd() {
   if (!CanSectionRefreshByAd()) return false;
   _state.sectionCount = MaxDailySectionRefreshes - RemainingSectionRefreshes() + 1;
-  _state.lastSectionDateTicks = Time::UtcNow();
+  // A day ahead that the count was begun on keeps it, or that day would give its redraws again.
+  _state.lastSectionDateTicks = std::max(_state.lastSectionDateTicks, Time::UtcNow());
   RedrawFragments();
   SaveState();
   OnItemsUpdated.Raise();
