@@ -136,6 +136,24 @@ TEST_F(Clocks, NoTimerWaitsLongerThanItsOwnLengthFromNow) {
   EXPECT_NEAR(HoursLeft("chest"), 4, 0.01) << "brought back, and saved so";
 }
 
+TEST_F(Clocks, AClockSetBackYearsGivesNothingAtOnceAndOnlyDamageEndsAWait) {
+  const int64_t inThirtyYears = DateTime::FromCalendar(2056, 1, 15, 12).Ticks();
+  WriteSave(fmt::format(R"({{"TimersData": [{{"Id": "chest", "EndTime": {}}},
+                                            {{"Id": "damaged", "EndTime": 9000000000000000000}}]}})",
+                        inThirtyYears));
+  Start();
+  for (const char* id : {"chest", "damaged"}) Countdowns().SetLongestWait(id, [] { return Hours(4); });
+  EXPECT_NEAR(HoursLeft("chest"), 4, 0.01) << "as from a phone whose clock went back to long ago";
+  EXPECT_EQ(HoursLeft("damaged"), 0) << "beyond any calendar";
+
+  DateTime stamp = DailyReset::Today() + TimeSpan::FromDays(365 * 30);
+  EXPECT_TRUE(DailyReset::BringBack(stamp));
+  EXPECT_EQ(stamp, DailyReset::Today() + TimeSpan::FromDays(1));
+  DateTime damaged(DateTime::MaxTicks);
+  EXPECT_TRUE(DailyReset::BringBack(damaged));
+  EXPECT_TRUE(DailyReset::IsDue(damaged)) << "read as never stamped";
+}
+
 TEST_F(Clocks, ADailyResetIsDueFromTheNextLocalDayOn) {
   const DateTime stamp = DailyReset::Today();
   EXPECT_EQ(stamp, DateTime::FromCalendar(2026, 1, 15, 5));

@@ -32,8 +32,8 @@ struct DailyReset {
   /// Whether a UTC stamp lies on a local day before today. A later day is not a new one.
   static bool IsDue(DateTime stamp);
   /// A stamp on a local day after tomorrow, left by a session played with the clock ahead, is brought back to
-  /// tomorrow: the day it was spent on stays spent, and no later day waits for it. One years ahead is damage, and
-  /// reads as never stamped. True if it moved, to be saved.
+  /// tomorrow: the day it was spent on stays spent, and no later day waits for it. One at the end of the calendar is
+  /// damage, and reads as never stamped. True if it moved, to be saved.
   static bool BringBack(DateTime& stamp);
   /// From now to the next local midnight.
   static TimeSpan UntilMidnight();
