@@ -44,6 +44,8 @@ BENCHMARK(FightLogic)
     ->ArgName("load")
     ->Arg(1)
     ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
     ->Iterations(1800)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -77,6 +77,20 @@ void LevelLoader::AdvanceToNextLevelData() {
   GameLogger::Log("LevelLoader: Следующий уровень — {} / {}", CurrentLevelNumber(), chapter.TotalLevels());
 }
 
+Routine LevelLoader::PrepareLevelInstance() {
+  _prepared.reset();
+  const ChapterData* chapter = GetCurrentChapterData();
+  // Whatever is amiss is left for CreateLevelInstance to say.
+  if (chapter == nullptr || currentLevelIndex < 0 || currentLevelIndex >= chapter->TotalLevels()) co_return;
+  const Template* level = chapter->GetLevelPrefabSafe(currentLevelIndex);
+  if (level == nullptr) co_return;
+  _prepared = std::make_unique<StagedBuild>(*level);
+  const StagedBuild* prepared = _prepared.get();
+  do {
+    co_await NextFrame();
+  } while (_prepared.get() == prepared && !_prepared->Step());
+}
+
 void LevelLoader::CreateLevelInstance() {
   const ChapterData* chapter = GetCurrentChapterData();
   if (chapter == nullptr) {
@@ -94,7 +108,10 @@ void LevelLoader::CreateLevelInstance() {
     GameLogger::LogError("LevelLoader: Префаб уровня {} отсутствует!", currentLevelIndex);
     return;
   }
-  currentLevelInstance = Instantiate(*level, levelSpawnPoint, levelSpawnPoint->Position());
+  const std::unique_ptr<StagedBuild> prepared = std::move(_prepared);
+  currentLevelInstance = prepared && &prepared->Source() == level
+                             ? prepared->Place(levelSpawnPoint, levelSpawnPoint->Position())
+                             : Instantiate(*level, levelSpawnPoint, levelSpawnPoint->Position());
   currentLevelController = currentLevelInstance->Get<LevelController>();
   if (!currentLevelController) GameLogger::LogError("LevelLoader: LevelController не найден на сцене уровня!");
 }
@@ -116,6 +133,7 @@ void LevelLoader::UnloadCurrentLevel() {
 }
 
 void LevelLoader::ResetState() {
+  _prepared.reset();
   MoveToLevel(0);
   UnloadCurrentLevel();
   GameLogger::Log("LevelLoader: Состояние сброшено (currentLevelIndex = 0).");

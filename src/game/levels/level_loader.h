@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/content/template.h"
 #include "engine/scene/object.h"
+#include "engine/time/routine.h"
 #include "game/levels/chapter_data.h"
 
 namespace cinder {
@@ -43,7 +47,10 @@ class LevelLoader : public Component {
   /// Steps on after a won level, which counts toward the chapter's best progress.
   void AdvanceToNextLevelData();
 
-  /// Replaces the level that stands, if any, by the current one.
+  /// Builds the current level out of sight, a little each frame, for `CreateLevelInstance` to place. The routine ends
+  /// when only placing is left.
+  Routine PrepareLevelInstance();
+  /// Replaces the level that stands, if any, by the current one: the prepared copy when there is one.
   void CreateLevelInstance();
   void InitializeLevel();
   /// Null while no level stands.
@@ -63,6 +70,7 @@ class LevelLoader : public Component {
   Ref<Object> currentLevelInstance;
   Ref<LevelController> currentLevelController;
   Ref<IChapterSelection> _selection;
+  std::unique_ptr<StagedBuild> _prepared;
 };
 
 }  // namespace cinder
