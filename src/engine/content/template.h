@@ -49,7 +49,7 @@ class Template {
 class StagedBuild {
  public:
   explicit StagedBuild(const Template& source);
-  /// Throws away a copy that was never placed.
+  /// Throws away a copy that was never placed. An owner in the scene ends it in its destroy hook at the latest.
   ~StagedBuild();
   StagedBuild(const StagedBuild&) = delete;
   StagedBuild& operator=(const StagedBuild&) = delete;

@@ -14,6 +14,11 @@ void LevelLoader::Describe(Fields& fields) {
   fields.Required("levelSpawnPoint", levelSpawnPoint);
 }
 
+void LevelLoader::OnDestroy() {
+  // While hooks run, a copy that was being prepared can still be thrown away; once the scene frees things, it cannot.
+  _prepared.reset();
+}
+
 ChapterData& LevelLoader::GetChapterData(int chapterIndex) const {
   ChapterData* chapter = chaptersCollection->Find(chapterIndex);
   if (chapter == nullptr) throw std::out_of_range("chapterIndex");

@@ -25,6 +25,7 @@ class IChapterSelection {
 class LevelLoader : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnDestroy() override;
   /// Without one, the current chapter counts as the selected one and chapters are numbered from 1.
   void SetChapterSelection(IChapterSelection& selection) { _selection = selection; }
 
