@@ -204,7 +204,10 @@ Routine RaidManager::HandleLevelPhase() {
   _raidUIHandler->HideGarageUI();
   _raidUIHandler->SetPauseButtonInteractable(false);
   Jukebox::StopMusic(HandOverFade);
-  co_await _transitionManager->TransitionToLevelAndMovePlayer();
+  const Routine cover = _transitionManager->TransitionToLevelAndMovePlayer();
+  // Built while the cover slides in, so that no one frame does all of it.
+  co_await _levelLoader->PrepareLevelInstance();
+  co_await cover;
 
   _levelLoader->CreateLevelInstance();
   _levelLoader->InitializeLevel();
