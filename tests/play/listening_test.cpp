@@ -24,6 +24,15 @@ class Listening : public PlayTest {
     UiSound::Error();
     return LoudnessOver(*player, 0.4F);
   }
+  /// The loudness of each tenth of a second over `duration`, in decibels, quietest first.
+  std::vector<float> Tenths(Seconds duration) {
+    std::vector<float> tenths;
+    for (int tenth = RoundToInt(duration * 10); tenth > 0; --tenth) {
+      tenths.push_back(20 * std::log10(std::max(LoudnessOver(*player, 0.1F), 1e-6F)));
+    }
+    std::ranges::sort(tenths);
+    return tenths;
+  }
 };
 
 TEST_F(Listening, ASliderAtZeroSilencesItsGroupAndNotTheOther) {
@@ -61,6 +70,42 @@ TEST_F(Listening, TheGarageMusicCrossesIntoTheBattlesWithNeitherAGapNorAJump) {
     EXPECT_LT(now - before, 6) << tenth;
     before = now;
   }
+}
+
+// A few guns early in a fight: their shots stand clearly above the music, which carries on beneath them.
+TEST_F(Listening, InAnEarlyFightTheGunsAreHeardOverTheMusic) {
+  options.audio = AudioOutput::Loopback;
+  SkipTutorial();
+  SwitchOffInterstitials();
+  PutInSave("RaidSaveData", R"({"saved": true, "playerHealth": 300, "playerLevel": 1, "xpForNextLevel": 1e9})");
+  Start();
+  Use("RaidStateLoaderPopup.continueButton");
+  player->Wait(3);
+  for (const Look::Cell& cell : See().cells) {
+    const Look look = See();
+    const auto onBelt = std::ranges::find_if(look.items, [](const Look::Item& item) { return item.place == "belt"; });
+    if (onBelt == look.items.end()) break;
+    if (cell.locked) continue;
+    player->Drag({onBelt->grab[0], onBelt->grab[1]}, CentreOf(cell.rect));
+    player->Wait(0.5F);
+  }
+  ASSERT_GE(std::ranges::count(See().items, "grid", &Look::Item::place), 2);
+  Use("RaidUIHandler.attackButton");
+  player->Wait(6);  // until the first enemies are in reach
+
+  AudioMixer& mixer = AudioMixer::Get();
+  const float effectsSetting = mixer.Decibels("SFXVolume").value_or(0);
+  mixer.SetDecibels("SFXVolume", AudioMixer::Silence);
+  LoudnessOver(*player, 0.5F);
+  const std::vector<float> music = Tenths(3);
+  mixer.SetDecibels("SFXVolume", effectsSetting);
+  mixer.SetDecibels("MusicVolume", AudioMixer::Silence);
+  LoudnessOver(*player, 0.5F);
+  const std::vector<float> effects = Tenths(6);
+  const float shots = effects.at(effects.size() * 9 / 10);  // the loud tenths, when a gun fires
+  const float beneath = music.at(music.size() / 2);
+  EXPECT_GT(beneath, -30) << "the music is still to be heard";
+  EXPECT_GT(shots, beneath + 4) << "the guns against the music";
 }
 
 }  // namespace
