@@ -32,8 +32,9 @@ using Jukebox = AudioControllerExtensions;
 
 constexpr Seconds QuickFade = 0.5F;
 constexpr Seconds SlowFade = 1;
-// The garage's tune is still fading under the transition when the battle's begins, and the two cross.
-constexpr Seconds HandOverFade = 3;
+// The transition takes about a second, so the garage's tune is still to be heard when the battle's begins, and the two
+// cross; any shorter and the level would open in silence.
+constexpr Seconds HandOverFade = 1.5F;
 constexpr Seconds VictoryLap = 3.5F;
 constexpr Seconds RewardPanelDelay = 2;
 constexpr Seconds SecondChanceDelay = 3;
