@@ -1,5 +1,6 @@
 #include "support/listening.h"
 
+#include "game/core/global_events.h"
 #include "game/core/sound/sounds.h"
 #include "support/play_test.h"
 
@@ -53,23 +54,34 @@ TEST_F(Listening, ASliderAtZeroSilencesItsGroupAndNotTheOther) {
   EXPECT_TRUE(FallsSilent(*player));
 }
 
-TEST_F(Listening, TheGarageMusicCrossesIntoTheBattlesWithNeitherAGapNorAJump) {
+// The music alone, a tenth of a second at a time, through each transition and well into what follows. Where one tune
+// fades under the next it dips, but never into the silence of a gap.
+TEST_F(Listening, EachTuneCrossesIntoTheNextWithNeitherAGapNorAJump) {
   options.audio = AudioOutput::Loopback;
   SkipTutorial();
   SwitchOffInterstitials();
-  PutInSave("RaidSaveData", R"({"saved": true, "playerHealth": 300, "playerLevel": 1, "xpForNextLevel": 1e9})");
   Start();
-  Use("RaidStateLoaderPopup.continueButton");
-  player->Wait(3);
+  AudioMixer::Get().SetDecibels("SFXVolume", AudioMixer::Silence);
+  const auto listen = [this](std::string_view crossing) {
+    SCOPED_TRACE(crossing);
+    float before = 20 * std::log10(std::max(LoudnessOver(*player, 0.1F), 1e-6F));
+    for (int tenth = 1; tenth < 40; ++tenth) {
+      const float now = 20 * std::log10(std::max(LoudnessOver(*player, 0.1F), 1e-6F));
+      EXPECT_GT(now, -45) << tenth;
+      EXPECT_LT(now - before, 6) << tenth;
+      before = now;
+    }
+  };
+  player->Wait(2);
+  Use("MenuButtonHandler.startRaidButton");
+  listen("from the lobby into the garage");
   Use("RaidUIHandler.attackButton");
-  // A tenth of a second at a time, through the transition and well into the level.
-  float before = 20 * std::log10(LoudnessOver(*player, 0.1F));
-  for (int tenth = 1; tenth < 40; ++tenth) {
-    const float now = 20 * std::log10(std::max(LoudnessOver(*player, 0.1F), 1e-6F));
-    EXPECT_GT(now, -40) << tenth;
-    EXPECT_LT(now - before, 6) << tenth;
-    before = now;
-  }
+  listen("from the garage into the fight");
+  GlobalEvents::RaiseLevelVictory();
+  ASSERT_TRUE(Await([](const Look& look) { return look.phase == "Level" && look.timeScale > 0; }));
+  player->Wait(3.5F);  // the victory lap
+  listen("from the fight back to the garage");
+  EXPECT_EQ(See().phase, "Garage");
 }
 
 // A few guns early in a fight: their shots stand clearly above the music, which carries on beneath them.
