@@ -82,6 +82,10 @@ TEST_F(Listening, EachTuneCrossesIntoTheNextWithNeitherAGapNorAJump) {
   player->Wait(3.5F);  // the victory lap
   listen("from the fight back to the garage");
   EXPECT_EQ(See().phase, "Garage");
+  Use("RaidUIHandler.pauseButton");
+  Use("PausePopup.exitButton");
+  listen("from the garage out to the lobby");
+  EXPECT_EQ(AudioControllerExtensions::CurrentTrack(), MusicTrackType::Lobby);
 }
 
 // A few guns early in a fight: their shots stand clearly above the music, which carries on beneath them.
