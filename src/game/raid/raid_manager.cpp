@@ -32,8 +32,11 @@ using Jukebox = AudioControllerExtensions;
 
 constexpr Seconds QuickFade = 0.5F;
 constexpr Seconds SlowFade = 1;
-// The garage's tune is still fading under the transition when the battle's begins, and the two cross.
-constexpr Seconds HandOverFade = 3;
+// Into or out of a level the transition takes about a second: a tune that fades this long is still to be heard when
+// the next begins, and the two cross. Any shorter and the next would open in silence.
+constexpr Seconds HandOverFade = 1.5F;
+// Out of a won level the panel comes in and goes again before the garage's tune begins.
+constexpr Seconds LevelExitFade = 3;
 constexpr Seconds VictoryLap = 3.5F;
 constexpr Seconds RewardPanelDelay = 2;
 constexpr Seconds SecondChanceDelay = 3;
@@ -270,7 +273,7 @@ void RaidManager::HandleLevelVictory() {
 
 Routine RaidManager::ExitLevelAfter(Seconds delay) {
   co_await Wait(delay);
-  Jukebox::StopMusic(QuickFade);
+  Jukebox::StopMusic(LevelExitFade);
   co_await _transitionManager->ExitLevelTransition();
   GameLogger::Log("Завершение уровня.");
   EndRaid(true);
@@ -280,7 +283,7 @@ Routine RaidManager::ResetRaidToGarage() {
   _raidUIHandler->HideMissionUI();
   _levelLoader->UnloadCurrentLevel();
   _raidEconomies->AwardMissionReward();
-  Jukebox::StopMusic(QuickFade);
+  Jukebox::StopMusic(HandOverFade);
   co_await _transitionManager->TransitionToGarageAndMovePlayer();
   SwitchPhase(RaidPhase::Garage);
   SaveRaidState();
