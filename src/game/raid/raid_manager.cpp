@@ -101,6 +101,9 @@ void RaidManager::StartNewRaid() {
   SetUpRaid();
   _raidEconomies->GiveStartingCoins();
   CardManager::Instance->ClearCards();
+  // Saved before the way to the garage, so that the raid is there to continue if the game dies on it. The lobby
+  // writes what it paid for the raid in the same write.
+  SaveRaidState();
   ArriveInFirstGarage().EndWith(_pending);
   GameLogger::Log("RaidManager: Новый рейд — RaiseRaidStarted.");
 }
