@@ -502,6 +502,25 @@ TEST_F(Raid, AFinishedRaidIsOverAndPaidOnceWhereverTheGameDies) {
   }
 }
 
+TEST_F(Raid, WhatAGarageAdvertBuysIsKeptIfTheGameDiesThen) {
+  Resume(R"({"beltSaveDataList": [{"itemType": 1, "adLocked": true}, {"itemType": 1}, {"itemType": 1}]})");
+  const auto locked = [this] { return std::ranges::count_if(See().items, &Look::Item::adLocked); };
+  ASSERT_EQ(locked(), 1);
+  const std::vector<Look::Item> items = See().items;
+  const PixelPoint grab = std::ranges::find_if(items, &Look::Item::adLocked)->grab;
+  player->Tap(Vec2(grab[0], grab[1]));
+  WatchAdvert();
+  DeclineOffers();
+  EXPECT_EQ(locked(), 0);
+  Continue();  // a sudden death, and back to the garage
+  EXPECT_EQ(locked(), 0) << "the unlocked item";
+
+  Watch("RaidUIHandler.adRefreshEquipButton");
+  const std::string redrawn = Standing();
+  Continue();
+  EXPECT_EQ(Standing(), redrawn) << "the belt redrawn";
+}
+
 TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {
   for (
       const char* damage : {

@@ -9,6 +9,7 @@
 #include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/states/game_state_machine.h"
+#include "game/garage/drag/drag_and_drop_controller.h"
 #include "game/garage/inventory_system.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/levels/level_controller.h"
@@ -82,6 +83,9 @@ void RaidManager::Initialize(ChapterManager& chapterManager, InventorySystem& in
   _raidUIHandler->RefreshButton().OnClick.Subscribe(this, &RaidManager::OnRefreshButtonClicked);
   _raidUIHandler->AttackButton().OnClick.Subscribe(this, &RaidManager::OnStartMissionButtonClicked);
   _raidUIHandler->OnRandomDoubleSlotWatched.Subscribe(this, &RaidManager::OnAdRandomDoubleSlotWatched);
+  // What an advert buys in the garage is saved at once, or a sudden death would take it back.
+  _raidUIHandler->OnBeltRedrawnByAdvert.Subscribe(this, &RaidManager::SaveRaidState);
+  inventory.DragAndDrop().OnItemUnlocked.Subscribe(this, [this](DragItem& /*item*/) { SaveRaidState(); });
   TutorialManager::Instance->OnStageCompleted.Subscribe(this, &RaidManager::OnTutorialStageCompleted);
   LevelController::OnMissionStart.Subscribe(this, ShowMissionBanner);
   GlobalEvents::OnPlayerDeath.Subscribe(this, &RaidManager::OnPlayerDeathHandler);
