@@ -143,9 +143,19 @@ TEST_F(Lobby, ARaidPaidForIsThereToContinueWhereverTheGameDiesOnItsWay) {
       EXPECT_EQ(Balance(CurrencyType::Energy), energy - 5);
       EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), won == 5 ? 2 : 3);
       if (!isOffered) continue;
-      Use("RaidStateLoaderPopup.continueButton");
-      EXPECT_TRUE(Await([](const Look& look) { return look.CanUse("RaidUIHandler.attackButton"); }, 10))
-          << "the raid goes on in its garage";
+      const auto belt = [this] {
+        Use("RaidStateLoaderPopup.continueButton");
+        EXPECT_TRUE(Await([](const Look& look) { return look.CanUse("RaidUIHandler.attackButton"); }, 10))
+            << "the raid goes on in its garage";
+        std::vector<std::string> items;
+        for (const Look::Item& item : See().items) items.push_back(fmt::format("{} {}", item.type, item.level));
+        return items;
+      };
+      const std::vector<std::string> drawn = belt();
+      EXPECT_FALSE(drawn.empty());
+      ++options.seed;  // a launch with other luck
+      Start();
+      EXPECT_EQ(belt(), drawn) << "a sudden death draws no new belt";
     }
   }
 }
