@@ -255,6 +255,24 @@ TEST_F(Raid, AWreckIsRepairedOnceAndTheSecondIsFinal) {
   EXPECT_THAT(RaidEvents(), ElementsAre("Chapter1_Level1", "lose", "lose"));
 }
 
+TEST_F(Raid, AnAdvertSlotLastsThroughARepairedWreckAndEndsWithTheRaid) {
+  ResumeInLevel();
+  EquipmentProgressionSystem& equipment = EquipmentSystem();
+  equipment.UnlockAdSlotTemporary(0);
+  ItemProgress& spare = *equipment.GetAllOwnedItems().front();
+  ASSERT_TRUE(equipment.EquipItemAtSlot(spare, EquipmentProgressionSystem::kBaseSlots));
+  Wreck();
+  Watch(Repair);
+  EXPECT_TRUE(equipment.IsAdSlotUnlocked(0));
+  EXPECT_EQ(equipment.GetItemAtSlot(EquipmentProgressionSystem::kBaseSlots), &spare);
+
+  Wreck();
+  Use(Claim);
+  ASSERT_TRUE(AwaitLobby());
+  EXPECT_FALSE(equipment.IsAdSlotUnlocked(0));
+  EXPECT_EQ(equipment.GetItemAtSlot(EquipmentProgressionSystem::kBaseSlots), nullptr);
+}
+
 TEST_F(Raid, TheCountdownDecidesButNeverAgainstAnAdvertThatIsPlaying) {
   ResumeInLevel();
   Wreck();

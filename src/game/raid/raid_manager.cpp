@@ -302,7 +302,7 @@ void RaidManager::OnPlayerDeathHandler() {
     ShowLosePanel(RewardPanelDelay);
     Jukebox::StopMusic(QuickFade);
   }
-  ClearRaidState();
+  ClearRaidRecord();
 }
 
 void RaidManager::ShowSecondChancePanel() {
@@ -339,7 +339,11 @@ void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
       panel.Initialize(
           rewards, [this, won] { EndRaid(won); }, won);
       _chapterManager->ProcessChapterCompletion(won);
-      if (won) ClearRaidState();
+      if (won) {
+        ClearRaidState();
+      } else {
+        _progression->ResetAdSlots();  // the wreck has already removed the record
+      }
       TutorialManager::Instance->CompleteStage(TrainingStage::FirstRewardGiven);
     });
   };

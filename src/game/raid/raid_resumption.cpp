@@ -52,9 +52,13 @@ void RaidManager::OnTutorialStageCompleted(TrainingStage stage) {
 }
 
 void RaidManager::ClearRaidState() {
+  _progression->ResetAdSlots();
+  ClearRaidRecord();
+}
+
+void RaidManager::ClearRaidRecord() {
   currentRaidSaveData = {};
   _raidOutcome = RaidOutcome::None;
-  _progression->ResetAdSlots();
   // At once: a raid that is over must not come back if the game dies before the next save.
   SaveController::Instance->SaveData(RAID_SAVE_KEY, std::optional<RaidSaveData>(), Flush::Now);
   GameLogger::Log("RaidStateManager: Состояние рейда очищено.");
