@@ -5,6 +5,7 @@
 #include "app/boot/system_initializer.h"
 #include "app/developer/cheat_menu.h"
 #include "app/developer/screenshot_tool.h"
+#include "engine/runtime/asset_check.h"
 #include "game/adverts/register.h"
 #include "game/cards/register.h"
 #include "game/chapters/register.h"
@@ -23,7 +24,6 @@
 #include "game/train/register.h"
 #include "game/tutorial/register.h"
 #include "game/vitals/register.h"
-#include "platform/files.h"
 #include "publisher/register.h"
 #include "services/register.h"
 
@@ -59,9 +59,7 @@ std::vector<std::string> CheckContent(const Engine::Options& options) {
   try {
     const Engine engine(options, RegisterGameTypes);
     std::vector<std::string> faults = Content::Get().Check();
-    for (const std::string& path : Engine::AssetFiles()) {
-      if (platform::FileSize(path).value_or(0) == 0) faults.push_back(path + ": missing or empty");
-    }
+    std::ranges::move(CheckAssetFiles(Engine::AssetFiles()), std::back_inserter(faults));
     return faults;
   } catch (const ContentError& error) {
     return {error.what()};

@@ -3,6 +3,8 @@
 #include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 class File {
  public:
   File(const std::string& path, int flags) : _descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  explicit File(int descriptor) : _descriptor(descriptor) {}
   File(const File&) = delete;
   File& operator=(const File&) = delete;
   ~File() {
@@ -55,20 +58,32 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 Status Report(std::string_view action, const std::string& path, std::error_code error) {
   if (!error) return {};
-  return {fmt::format("cannot {} {}: {}", action, path, error.message())};
+  return {fmt::format("cannot {} {}: {}", action, path, error.message()), error};
 }
 
 enum class Sync { No, Yes };
 
-Status Write(const std::string& path, std::string_view contents, Sync sync) {
-  const File file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file.IsOpen() && file.WriteAll(contents) && (sync == Sync::No || file.Sync())) return {};
-  return Report("write", path, LastError());
+/// A new file for the draft of `path`, under `draft`. What a crash left there goes first; should it not go (a folder
+/// with something in it), a name of its own beside it is taken instead, so that nothing stale can block a save.
+/// Never opened through a link, nor by waiting on a pipe.
+int OpenDraft(const std::string& path, std::string& draft) {
+  draft = path + ".tmp";
+  std::error_code ignored;
+  fs::remove(draft, ignored);
+  const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  draft = path + ".tmp-XXXXXX";
+  const int unique = ::mkostemp(draft.data(), O_CLOEXEC);
+  if (unique >= 0) ::fchmod(unique, 0644);
+  return unique;
 }
 
 Status WriteBesideAndRename(const std::string& path, std::string_view contents, Sync sync) {
-  const std::string draft = path + ".tmp";
-  Status status = Write(draft, contents, sync);
+  std::string draft;
+  const File file(OpenDraft(path, draft));
+  if (!file.IsOpen()) return Report("write", draft, LastError());
+  Status status;
+  if (!file.WriteAll(contents) || (sync == Sync::Yes && !file.Sync())) status = Report("write", draft, LastError());
   if (status) status = Rename(draft, path);
   if (!status) ::unlink(draft.c_str());
   return status;
@@ -105,10 +120,18 @@ std::optional<std::uint64_t> FileSize(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  const File file(path, O_RDONLY);
   std::string contents;
-  if (!file.IsOpen() || !file.ReadAll(contents)) return std::nullopt;
+  if (!ReadFile(path, contents)) return std::nullopt;
   return contents;
+}
+
+Status ReadFile(const std::string& path, std::string& contents) {
+  contents.clear();
+  // Not blocking on a pipe; a plain file reads the same either way.
+  const File file(path, O_RDONLY | O_NONBLOCK);
+  if (file.IsOpen() && file.ReadAll(contents)) return {};
+  contents.clear();
+  return Report("read", path, LastError());
 }
 
 std::optional<std::vector<std::string>> ListFiles(const std::string& folder) {
@@ -156,6 +179,27 @@ Status RemoveFile(const std::string& path) {
   std::error_code error;
   fs::remove(path, error);
   return Report("remove", path, error);
+}
+
+Status FolderLock::Take(const std::string& folder, std::optional<FolderLock>& lock) {
+  lock.reset();
+  if (Status status = CreateFolders(folder); !status) return status;
+  const std::string path = folder + "/Cinderline.lock";
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return Report("open", path, LastError());
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    const std::error_code error = LastError();
+    ::close(descriptor);
+    if (error == std::errc::resource_unavailable_try_again)
+      return {fmt::format("{} is in use by another copy of the game", folder), error};
+    return Report("lock", path, error);
+  }
+  lock.emplace(FolderLock(descriptor));
+  return {};
+}
+
+FolderLock::~FolderLock() {
+  if (_descriptor >= 0) ::close(_descriptor);
 }
 
 std::optional<std::string> DefaultDataFolder() { return AdoptFolder(SDL_GetPrefPath("", "Cinderline")); }

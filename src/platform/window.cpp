@@ -157,6 +157,11 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) const {
   }
 }
 
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+  const QuietDrivers quiet;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 std::optional<std::string> KeyNamed(const std::string& name) {
   // Scancode names need no video system, and on the layout the game is played with they match the key names.
   const SDL_Scancode key = SDL_GetScancodeFromName(name.c_str());

@@ -29,6 +29,10 @@ struct WindowEvent {
   std::string text;         // what was typed, in UTF-8, or a key's name: "Q", "Backspace", "Return", "Escape"
 };
 
+/// Tells the player of a fault that stops the game before it has a window, in a box of the system's, and waits for them
+/// to close it. False where there is no display to show it on.
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 /// The name that a key event gives the key called `name`, which may be in any case; nothing if no key is called that.
 std::optional<std::string> KeyNamed(const std::string& name);
 

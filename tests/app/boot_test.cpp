@@ -1,9 +1,11 @@
 #include "app/boot/first_scene_loader.h"
 #include "app/boot/system_initializer.h"
+#include "app/game.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "platform/files.h"
 #include "publisher/adverts/ads_manager.h"
+#include "publisher/kestrune_custom_settings.h"
 #include "services/local/local_device_services.h"
 #include "support/play_test.h"
 
@@ -37,6 +39,20 @@ TEST_F(Boot, RunsAStepAFrameAndAddsNoWaitOfItsOwn) {
   player->Wait(1);
   EXPECT_EQ(Scene::Get().FindAll<SystemInitializer>().size(), 1U)
       << "a second notice from the advert layer boots nothing";
+}
+
+TEST_F(Boot, GoesOnWithoutAdvertsWhenTheMediationServiceNeverStarts) {
+  options.boot = false;
+  Launch();
+  Content::Load<Kestrune::KestruneCustomSettings>("publisher/settings/KestruneCustomSettings").sdkKey.clear();
+  BootGame();
+  const FirstSceneLoader& loader = *Scene::Get().FindFirst<FirstSceneLoader>();
+  player->Wait(2);
+  EXPECT_FALSE(loader.IsFinished()) << "a slow start is given time";
+  ASSERT_TRUE(player->WaitUntil([&loader] { return loader.IsFinished(); }, 10));
+  EXPECT_FALSE(Kestrune::AdsManager::Ready());
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Kestrune] Cant init SDK with a null SDK key!"));
+  EXPECT_TRUE(Logged("without adverts"));
 }
 
 TEST_F(Boot, AWreckedSaveFileStillGivesARunningGame) {

@@ -1,6 +1,12 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
 
 #include "platform/bitmap.h"
 #include "support/temp_folder.h"
@@ -26,13 +32,56 @@ TEST(Files, WhatIsWrittenIsReadBackAndListedInOrder) {
   EXPECT_THAT(ListFiles(folder.Path()), Optional(ElementsAre("a", "b/c/save")));
 }
 
-TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
+TEST(Files, AFailedWriteLeavesTheOldFileWholeAndSaysWhy) {
   const TempFolder folder;
   ASSERT_TRUE(WriteFileDurably(folder / "save", "old"));
-  std::filesystem::create_symlink("/dev/full", folder / "save.tmp");
+  // The system refuses a file beyond this size, as a full disk refuses any.
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Status written = WriteFileDurably(folder / "save", "longer than four");
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signalBefore);
 
-  EXPECT_THAT(WriteFileDurably(folder / "save", "new").error, HasSubstr("No space left"));
+  EXPECT_EQ(written.cause, std::errc::file_too_large);
   EXPECT_EQ(ReadFile(folder / "save"), "old");
+  EXPECT_THAT(ListFiles(folder.Path()), Optional(ElementsAre("save")));
+}
+
+TEST(Files, AFolderIsHeldByOneHolderAtATimeAndLetGoWhenItsProcessDies) {
+  const TempFolder folder;
+  std::optional<FolderLock> first;
+  std::optional<FolderLock> second;
+  ASSERT_TRUE(FolderLock::Take(folder / "data", first));
+  EXPECT_EQ(FolderLock::Take(folder / "data", second).cause, std::errc::resource_unavailable_try_again);
+  EXPECT_FALSE(second);
+  first.reset();
+  ASSERT_TRUE(FolderLock::Take(folder / "data", second));
+  second.reset();
+
+  // A process that dies holding it, without a chance to let go.
+  std::array<int, 2> ends{};
+  ASSERT_EQ(pipe(ends.data()), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    std::optional<FolderLock> held;
+    const char taken = FolderLock::Take(folder / "data", held) ? 1 : 0;
+    if (write(ends[1], &taken, 1) != 1) _exit(1);
+    pause();
+  }
+  char taken = 0;
+  ASSERT_EQ(read(ends[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 1);
+  EXPECT_FALSE(FolderLock::Take(folder / "data", first));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ends[0]);
+  close(ends[1]);
+  EXPECT_TRUE(FolderLock::Take(folder / "data", first));
 }
 
 TEST(Files, FailuresAreReported) {
@@ -40,6 +89,11 @@ TEST(Files, FailuresAreReported) {
   ASSERT_TRUE(WriteFileDurably(folder / "file", ""));
 
   EXPECT_FALSE(ReadFile(folder / "missing"));
+  std::string contents = "stale";
+  EXPECT_EQ(ReadFile(folder / "missing", contents).cause, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(ReadFile(folder.Path(), contents).cause, std::errc::is_a_directory);
+  EXPECT_EQ(ReadFile("/proc/self/mem", contents).cause, std::errc::io_error);
+  EXPECT_EQ(contents, "");
   EXPECT_FALSE(ReadFile(folder.Path()));
   EXPECT_FALSE(FileSize(folder.Path()));
   EXPECT_FALSE(ListFiles(folder / "missing"));

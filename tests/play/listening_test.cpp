@@ -44,5 +44,24 @@ TEST_F(Listening, ASliderAtZeroSilencesItsGroupAndNotTheOther) {
   EXPECT_TRUE(FallsSilent(*player));
 }
 
+TEST_F(Listening, TheGarageMusicCrossesIntoTheBattlesWithNeitherAGapNorAJump) {
+  options.audio = AudioOutput::Loopback;
+  SkipTutorial();
+  SwitchOffInterstitials();
+  PutInSave("RaidSaveData", R"({"saved": true, "playerHealth": 300, "playerLevel": 1, "xpForNextLevel": 1e9})");
+  Start();
+  Use("RaidStateLoaderPopup.continueButton");
+  player->Wait(3);
+  Use("RaidUIHandler.attackButton");
+  // A tenth of a second at a time, through the transition and well into the level.
+  float before = 20 * std::log10(LoudnessOver(*player, 0.1F));
+  for (int tenth = 1; tenth < 40; ++tenth) {
+    const float now = 20 * std::log10(std::max(LoudnessOver(*player, 0.1F), 1e-6F));
+    EXPECT_GT(now, -40) << tenth;
+    EXPECT_LT(now - before, 6) << tenth;
+    before = now;
+  }
+}
+
 }  // namespace
 }  // namespace cinder

@@ -123,6 +123,19 @@ TEST_F(Lobby, ReplaysComeBackOnceALocalDayWhateverTheUtcDate) {
   EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 0) << "the day before, and that day again";
 }
 
+TEST_F(Lobby, ReplaysSpentBeforeAClockSetBackDaysComeBackWhenTheyWouldAfterARestart) {
+  StartHavingWon(5, 1);
+  ASSERT_TRUE(ChapterManager::Instance->ConsumeReplayTime(0));
+  player->MoveClock(TimeSpan::FromDays(-5));  // to noon
+  player->Wait(1.5F);
+  player->MoveClock(TimeSpan::FromHours(35.5));
+  player->Wait(1.5F);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 0) << "the day after the one the clock went back to";
+  player->MoveClock(TimeSpan::FromHours(1));
+  player->Wait(1.5F);
+  EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5);
+}
+
 TEST_F(Lobby, ARaidPaidForIsThereToContinueWhereverTheGameDiesOnItsWay) {
   for (const int won : {0, 5}) {  // a first run, then a replay
     for (const bool blurs : {false, true}) {

@@ -431,6 +431,14 @@ TEST_F(Raid, AKilledRaidComesBackAsItWas) {
   EXPECT_EQ(Standing(), atDeparture);
 }
 
+TEST_F(Raid, ClosedWhileTheLevelIsBeingBuiltItComesBackInTheGarage) {
+  Resume();
+  Use(Attack);
+  player->Wait(0.4F);  // the cover is sliding in, and the level half built beneath it
+  Continue();
+  EXPECT_TRUE(See().CanUse(Attack));
+}
+
 TEST_F(Raid, AnAbandonedRaidIsGoneAndTheNextBeginsAfresh) {
   Resume(R"({"currentLevelIndex": 3, "raidCurrency": 45})");
   Start();

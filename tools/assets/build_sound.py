@@ -18,9 +18,10 @@ from incremental import digest, refresh
 
 RATE = 44100
 CEILING = -2.0  # dB below full scale; encoding overshoots a little
-MUSIC_LOUDNESS = -17.0  # dB below full scale, over the whole track
-TAME_PEAKS = "gain -n -1 compand 0.001,0.1 -90,-90,-12,-12,0,-8 0 -90 0.004"
-MUSIC_FINISH = f"highpass 45 reverb 30 50 70 {TAME_PEAKS}"
+MUSIC_LOUDNESS = -15.0  # dB below full scale, over the whole track
+# Above -18 dB a track rises half as fast, so that it can be loud throughout and still keep under the ceiling.
+TAME_PEAKS = "gain -n -1 compand 0.001,0.1 -90,-90,-18,-18,0,-9 0 -90 0.004"
+MUSIC_FINISH = "highpass 45 reverb 30 50 70"
 TAIL_BEATS = 8  # how long notes and reverb may ring on after the last bar
 BEATS_IN_BAR = 4
 TICKS_IN_BEAT = 480  # abc2midi's
@@ -109,6 +110,8 @@ class Tune:
     def make(self, studio, output):
         audio, frames = studio.perform(self.abc)
         loop = studio.fold(studio.process([audio], MUSIC_FINISH, 2), frames, 2)
+        # Tamed after the fold, where the tail that rings into the start adds to its peaks.
+        loop = studio.process([loop], TAME_PEAKS, 2)
         encode(loop, MUSIC_LOUDNESS - measure(loop, "RMS lev dB"), 4, output)
 
 

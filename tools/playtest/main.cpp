@@ -38,6 +38,12 @@ int Play(const Driver::Options& options) {
     for (const std::string& fault : faults) std::cerr << fault << '\n';
     if (!faults.empty()) return 1;
   }
+  std::optional<platform::FolderLock> lock;
+  if (const platform::Status locked = platform::FolderLock::Take(options.host.dataFolder, lock);
+      locked.cause == std::errc::resource_unavailable_try_again) {
+    std::cerr << "playtest: another copy of the game is running on the save in " << options.host.dataFolder << '\n';
+    return 1;
+  }
   Driver driver(options);
   Commands commands(driver);
   for (std::string line; !commands.HasQuit() && std::getline(std::cin, line);) {

@@ -48,6 +48,7 @@ void FirstSceneLoader::Describe(Fields& fields) {
   fields.Required("loadingScreen", loadingScreen);
   fields.Required("loadingSlider", loadingSlider);
   fields.Required("loadingStatusText", loadingStatusText);
+  fields("advertsWait", advertsWait);
 }
 
 // Not `OnCreate`: the services of the same scene come to be in theirs.
@@ -78,7 +79,15 @@ void FirstSceneLoader::ConnectSocialSdk() {
 
 Routine FirstSceneLoader::Boot() {
   loadingStatusText->SetText("Waking up the ad bots...");
-  co_await WaitUntil([] { return Kestrune::AdsManager::Ready(); });
+  // Without a key, a network or the player's consent the mediation service may never start. The game asks it for
+  // nothing it cannot do without, so the wait is bounded.
+  const double giveUpAt = Time::Now(Clock::Unscaled) + advertsWait;
+  co_await WaitUntil(
+      [&giveUpAt] { return Kestrune::AdsManager::Ready() || Time::HasReached(giveUpAt, Clock::Unscaled); });
+  if (!Kestrune::AdsManager::Ready()) {
+    GameLogger::LogWarning("The advert service has not started in {} s; the game goes on without adverts for now.",
+                           advertsWait);
+  }
   ShowProgress(AdvertsReadyProgress, "Scooping up pixel crumbs...");
   co_await NextFrame();
 

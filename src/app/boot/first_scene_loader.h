@@ -31,6 +31,7 @@ class FirstSceneLoader : public Component {
   Ref<Object> loadingScreen;
   Ref<Slider> loadingSlider;
   Ref<Label> loadingStatusText;
+  Seconds advertsWait = 5;  // of real time, for the advert service to start
 };
 
 }  // namespace cinder

@@ -26,8 +26,9 @@ std::optional<float> AudioMixer::Decibels(std::string_view parameter) const {
 }
 
 float AudioMixer::Gain(MixerGroup group) const {
-  const float decibels = _decibels[static_cast<size_t>(group)];
-  return decibels > Silence ? std::pow(10.F, decibels / 20) : 0;
+  const auto index = static_cast<size_t>(group);
+  const float decibels = _decibels.at(index);
+  return decibels > Silence ? std::pow(10.F, std::min(decibels + _trims.at(index), 0.F) / 20) : 0;
 }
 
 }  // namespace cinder

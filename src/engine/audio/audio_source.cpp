@@ -18,6 +18,8 @@ void AudioSource::Describe(Fields& fields) {
   fields("loop", loop);
   fields("playOnEnable", playOnEnable);
   fields("pausesWithGame", pausesWithGame);
+  fields("fadeIn", fadeIn);
+  fields("fadeOut", fadeOut);
 }
 
 void AudioSource::OnEnable() {
@@ -26,16 +28,22 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Play() {
   if (clip == nullptr || !IsActiveAndEnabled()) return;
+  if (_state == State::Playing && fadeOut > 0) Stop();  // so that what it played can die away
   AudioSystem& system = AudioSystem::Get();
   if (_state == State::Stopped) system._sources.Add(*this);
   _state = State::Playing;
   _time = 0;
+  _swell = fadeIn > 0 ? 0 : 1;
   if (!_playback) _playback = system.MakePlayback();
   Sound(true);
 }
 
 void AudioSource::Stop() {
-  if (_playback) _playback->Stop();
+  if (_playback && _state == State::Playing && fadeOut > 0 && !IsHeld()) {
+    AudioSystem::Get().DieAway(std::move(_playback), Controls(), fadeOut);
+  } else if (_playback) {
+    _playback->Stop();
+  }
   if (_state != State::Stopped) Finish();
 }
 
@@ -55,6 +63,7 @@ void AudioSource::SetClip(const AudioClip* value) {
 void AudioSource::SetPitch(float value) { pitch = std::clamp(value, 0.1F, 4.F); }
 
 void AudioSource::Advance(Seconds deltaTime) {
+  if (!IsHeld() && _swell < 1) _swell = std::min(_swell + deltaTime / fadeIn, 1.F);
   Sound();
   if (IsHeld()) return;
   _time += deltaTime * pitch;
@@ -72,9 +81,13 @@ void AudioSource::Finish() {
   _time = 0;
 }
 
+Playback::Controls AudioSource::Controls() const {
+  return {volume * _swell * AudioMixer::Get().Gain(group), pitch, loop, IsHeld()};
+}
+
 void AudioSource::Sound(bool fromTheStart) {
   if (!_playback) return;
-  const Playback::Controls controls{volume * AudioMixer::Get().Gain(group), pitch, loop, IsHeld()};
+  const Playback::Controls controls = Controls();
   if (fromTheStart) {
     _playback->Start(*clip, AudioSystem::Get().BufferOf(*clip), controls);
   } else {

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/playback.h"
 #include "engine/scene/component.h"
 
 namespace cinder {
-
-class Playback;
 
 /// Plays one clip at a time, and stops when it is disabled. What it answers follows the frames and never the device,
 /// so a game runs the same with and without sound.
@@ -41,6 +41,12 @@ class AudioSource : public Component {
   void SetLoop(bool value) { loop = value; }
   MixerGroup Group() const { return group; }
   void SetGroup(MixerGroup value) { group = value; }
+  /// How long a sound takes to swell in when it starts, and to die away once stopped. Only the ear notices: a stopped
+  /// source counts as stopped at once.
+  void SetFades(Seconds in, Seconds out) {
+    fadeIn = std::max(in, 0.F);
+    fadeOut = std::max(out, 0.F);
+  }
 
  private:
   friend class AudioSystem;
@@ -50,6 +56,7 @@ class AudioSource : public Component {
   void Finish();
   /// Brings the device into line with the fields.
   void Sound(bool fromTheStart = false);
+  Playback::Controls Controls() const;
   bool IsHeld() const;
 
   const AudioClip* clip = nullptr;
@@ -59,9 +66,12 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnEnable = false;
   bool pausesWithGame = false;  // holds while the time scale is 0: for a sound of the world
+  Seconds fadeIn = 0;
+  Seconds fadeOut = 0;
 
   State _state = State::Stopped;
   Seconds _time = 0;
+  float _swell = 1;                     // how far it has faded in, 0 to 1
   std::unique_ptr<Playback> _playback;  // only with a device
 };
 

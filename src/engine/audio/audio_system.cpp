@@ -21,13 +21,30 @@ AudioSystem::AudioSystem(AudioOutput output) {
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Update() {
-  _sources.ForEach([](AudioSource& source) { source.Advance(Time::Delta(Clock::Unscaled)); });
+  const Seconds deltaTime = Time::Delta(Clock::Unscaled);
+  _sources.ForEach([deltaTime](AudioSource& source) { source.Advance(deltaTime); });
+  std::erase_if(_tails, [this, deltaTime](Tail& tail) {
+    if (!IsSuspended()) tail.controls.gain -= tail.fall * deltaTime;
+    tail.controls.paused = IsSuspended();
+    if (tail.controls.gain <= 0) return true;
+    tail.playback->Apply(tail.controls);
+    return false;
+  });
+}
+
+void AudioSystem::DieAway(std::unique_ptr<Playback> playback, const Playback::Controls& controls, Seconds duration) {
+  if (controls.gain <= 0) return;
+  _tails.push_back({std::move(playback), controls, controls.gain / duration});
 }
 
 void AudioSystem::SetSuspended(bool suspended) {
   _suspended = suspended;
   // At once, since a game without focus may get no further frame.
   _sources.ForEach([](AudioSource& source) { source.Sound(); });
+  for (Tail& tail : _tails) {
+    tail.controls.paused = IsSuspended();
+    tail.playback->Apply(tail.controls);
+  }
   if (_speaker) _speaker->SetResting(suspended);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/playback.h"
 #include "engine/base/safe_list.h"
 
 namespace cinder {
@@ -43,6 +44,8 @@ class AudioSystem : public Current<AudioSystem> {
 
   /// Null without a speaker.
   std::unique_ptr<Playback> MakePlayback() const;
+  /// Keeps a stopped source's sound going while it fades from `controls` to nothing over `duration`.
+  void DieAway(std::unique_ptr<Playback> playback, const Playback::Controls& controls, Seconds duration);
   const platform::SoundBuffer* BufferOf(const AudioClip& clip) const;
   void LoadEffects();
 
@@ -50,6 +53,12 @@ class AudioSystem : public Current<AudioSystem> {
   std::unique_ptr<platform::Speaker> _speaker;
   std::map<const AudioClip*, std::unique_ptr<platform::SoundBuffer>> _buffers;
   SafeList<AudioSource> _sources;  // those playing or paused
+  struct Tail {
+    std::unique_ptr<Playback> playback;
+    Playback::Controls controls;
+    float fall = 0;  // of the gain, each second
+  };
+  std::vector<Tail> _tails;  // before the speaker goes
   bool _suspended = false;
 };
 

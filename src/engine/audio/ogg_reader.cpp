@@ -1,5 +1,7 @@
 #include "engine/audio/ogg_reader.h"
 
+#include <array>
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -17,6 +19,23 @@ OggReader::OggReader(const AudioClip& clip) {
   const stb_vorbis_info info = stb_vorbis_get_info(_file);
   _channels = std::min(info.channels, 2);
   _rate = static_cast<int>(info.sample_rate);
+}
+
+std::optional<std::string> OggReader::Check(const std::string& path) {
+  int error = 0;
+  stb_vorbis* file = stb_vorbis_open_filename(path.c_str(), &error, nullptr);
+  if (file == nullptr) return fmt::format("{}: cannot be read as Ogg Vorbis (error {})", path, error);
+  const unsigned expected = stb_vorbis_stream_length_in_samples(file);
+  constexpr int Channels = 2;
+  std::array<int16_t, size_t{4096} * Channels> space{};
+  size_t decoded = 0;
+  for (int frames = 1; frames > 0; decoded += frames) {
+    frames = stb_vorbis_get_samples_short_interleaved(file, Channels, space.data(), static_cast<int>(space.size()));
+  }
+  stb_vorbis_close(file);
+  if (decoded == 0) return path + ": holds no sound";
+  if (decoded != expected) return fmt::format("{}: breaks off after {} of {} samples", path, decoded, expected);
+  return std::nullopt;
 }
 
 OggReader::~OggReader() {

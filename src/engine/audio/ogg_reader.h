@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "platform/speaker.h"
@@ -14,6 +16,8 @@ namespace cinder {
 class OggReader {
  public:
   explicit OggReader(const AudioClip& clip);
+  /// Decodes the whole file; the fault, if it cannot be.
+  static std::optional<std::string> Check(const std::string& path);
   OggReader(const OggReader&) = delete;
   OggReader& operator=(const OggReader&) = delete;
   ~OggReader();

@@ -53,14 +53,16 @@ Object& Reader::FindObject(const Value& path) const {
 }
 
 Fields::Fields(const Reader& reader, const Value& source) : _source(&source), _reader(&reader) {
-  if (!source.IsMap() || source.AsMap().size() > MostFields) Reader::Fail(source, "an object of fields");
+  // A saved record may carry fields that a later version no longer has, any number of them.
+  if (!source.IsMap() || (reader.isContent && source.AsMap().size() > MostFields))
+    Reader::Fail(source, "an object of fields");
 }
 
 const Value* Fields::Take(std::string_view name) {
   const Value::Members& members = _source->AsMap();
   for (size_t i = 0; i < members.size(); ++i) {
     if (members[i].key != name) continue;
-    _taken |= uint64_t{1} << i;
+    if (i < MostFields) _taken |= uint64_t{1} << i;
     // Null stands for "not set", which lets a parameter be optional and a derived template clear a reference.
     return members[i].value.IsNull() ? nullptr : &members[i].value;
   }

@@ -27,6 +27,9 @@ struct Reader {
   const Object* object = nullptr;  // whose component is being read; references are sought from here
   const Object* root = nullptr;    // and no further out than here
   bool isContent = true;           // a saved record may have unknown fields and unnamed enumeration values
+  // A field of a saved record that is of the wrong shape keeps its default, and its name is added here, so that one
+  // damaged field costs the player that field and not the whole record.
+  std::vector<std::string>* fallenBack = nullptr;
 
   [[noreturn]] static void Fail(const Value& found, std::string_view expected);
   Object& FindObject(const Value& path) const;
@@ -205,9 +208,10 @@ Value ToValue(const T& data) {
   } else if constexpr (requires { data.has_value(); }) {
     return data ? ToValue(*data) : Value();
   } else if constexpr (requires { typename T::mapped_type; }) {
-    Value map = Value::Map();
-    for (const auto& entry : data) map.Set(fmt::format("{}", entry.first), ToValue(entry.second));
-    return map;
+    Value::Members members;  // the keys are unique already, so none is looked up
+    members.reserve(data.size());
+    for (const auto& entry : data) members.push_back({fmt::format("{}", entry.first), ToValue(entry.second)});
+    return Value::Map(std::move(members));
   } else if constexpr (requires { data.begin(); }) {
     Value list = Value::Array();
     for (const auto& element : data) list.Push(ToValue<typename T::value_type>(element));
@@ -217,11 +221,13 @@ Value ToValue(const T& data) {
   }
 }
 
-/// Reads a saved record over `defaults`, which stand where a field is missing. Nothing if the shape is wrong.
+/// Reads a saved record over `defaults`, which stand where a field is missing or of the wrong shape; the names of the
+/// latter go to `fallenBack`. Nothing if the record itself is of the wrong shape.
 template <class T>
-std::optional<T> FromValue(const Value& value, T defaults = T()) {
+std::optional<T> FromValue(const Value& value, T defaults = T(), std::vector<std::string>* fallenBack = nullptr) {
+  std::vector<std::string> ignored;
   try {
-    Read(Reader{.isContent = false}, value, defaults);
+    Read(Reader{.isContent = false, .fallenBack = fallenBack != nullptr ? fallenBack : &ignored}, value, defaults);
     return defaults;
   } catch (const ContentError&) {
     return std::nullopt;
@@ -249,6 +255,18 @@ void Fields::operator()(std::string_view name, T& member) {
   } else if (_visit != nullptr) {
     VisitReferencesIn(name, member, *_visit);
   } else if (const Value* value = Take(name)) {
+    if constexpr (std::is_copy_assignable_v<T>) {
+      if (_reader->fallenBack != nullptr) {
+        T kept = member;
+        try {
+          Read(*_reader, *value, member);
+        } catch (const ContentError&) {
+          member = std::move(kept);
+          _reader->fallenBack->emplace_back(name);
+        }
+        return;
+      }
+    }
     Read(*_reader, *value, member);
   }
 }

@@ -1,6 +1,8 @@
 #include "engine/content/json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <set>
 
 #include "engine/content/content_error.h"
@@ -52,14 +54,14 @@ class Builder final : public nlohmann::json_sax<Json> {
   bool number_float(double number, const std::string& /*text*/) override { return Leaf(number); }
   bool string(std::string& text) override { return Leaf(text); }
   bool binary(binary_t& /*bytes*/) override { return false; }
-  bool start_object(size_t /*size*/) override { return Open(Value::Map()); }
+  bool start_object(size_t /*size*/) override { return Open(true); }
   bool end_object() override { return Close(); }
-  bool start_array(size_t /*size*/) override { return Open(Value::Array()); }
+  bool start_array(size_t /*size*/) override { return Open(false); }
   bool end_array() override { return Close(); }
 
   bool key(std::string& name) override {
-    if (_open.back().value.Find(name) != nullptr) throw ContentError(_place, fmt::format("\"{}\" is set twice", name));
     _open.back().key = name;
+    _open.back().keyPlaces.push_back(_place);
     return true;
   }
 
@@ -72,8 +74,14 @@ class Builder final : public nlohmann::json_sax<Json> {
  private:
   static constexpr size_t DeepestNesting = 100;  // what walks a value does so by recursion
 
+  // A list is gathered whole and only then becomes a value, since looking each key up as it comes would make a
+  // large object cost the square of its size.
   struct OpenList {
-    Value value;
+    bool isMap = false;
+    Place place;
+    Value::Items items;
+    Value::Members members;
+    std::vector<Place> keyPlaces;  // where each member's key stood
     std::string key;
   };
 
@@ -82,15 +90,30 @@ class Builder final : public nlohmann::json_sax<Json> {
     return Add(std::move(value));
   }
 
-  bool Open(Value list) {
+  bool Open(bool isMap) {
     if (_open.size() == DeepestNesting) throw ContentError(_place, "nested too deeply");
-    list.SetPlace(_place);
-    _open.push_back({std::move(list), {}});
+    _open.push_back({.isMap = isMap, .place = _place});
     return true;
   }
 
+  /// Sorted rather than looked up one by one: a hash of many keys spends its time missing the cache.
+  static void CheckKeysAreUnique(const OpenList& open) {
+    std::vector<size_t> order(open.members.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto key = [&open](size_t i) -> const std::string& { return open.members[i].key; };
+    std::ranges::stable_sort(order, std::less<>(), key);
+    const auto twice = std::ranges::adjacent_find(order, std::equal_to<>(), key);
+    if (twice != order.end()) {
+      const size_t second = *std::next(twice);
+      throw ContentError(open.keyPlaces[second], fmt::format("\"{}\" is set twice", key(second)));
+    }
+  }
+
   bool Close() {
-    Value list = std::move(_open.back().value);
+    OpenList& open = _open.back();
+    if (open.isMap) CheckKeysAreUnique(open);
+    Value list = open.isMap ? Value::Map(std::move(open.members)) : Value::Array(std::move(open.items));
+    list.SetPlace(open.place);
     _open.pop_back();
     return Add(std::move(list));
   }
@@ -98,10 +121,10 @@ class Builder final : public nlohmann::json_sax<Json> {
   bool Add(Value value) {
     if (_open.empty()) {
       _result = std::move(value);
-    } else if (_open.back().value.IsMap()) {
-      _open.back().value.Set(_open.back().key, std::move(value));
+    } else if (_open.back().isMap) {
+      _open.back().members.push_back({std::move(_open.back().key), std::move(value)});
     } else {
-      _open.back().value.Push(std::move(value));
+      _open.back().items.push_back(std::move(value));
     }
     return true;
   }
@@ -117,10 +140,17 @@ Json Converted(const Value& value) {
   if (value.IsNumber()) return value.AsNumber();
   if (value.IsString()) return value.AsString();
   if (value.IsNull()) return nullptr;
-  Json list = value.IsArray() ? Json::array() : Json::object();
-  for (const Value& item : value.AsArray()) list.push_back(Converted(item));
-  for (const Value::Member& member : value.AsMap()) list[member.key] = Converted(member.value);
-  return list;
+  if (value.IsArray()) {
+    Json list = Json::array();
+    for (const Value& item : value.AsArray()) list.push_back(Converted(item));
+    return list;
+  }
+  // The keys of a value are already unique, and the object's own insertion would look each one up first.
+  Json object = Json::object();
+  auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+  members.reserve(value.AsMap().size());
+  for (const Value::Member& member : value.AsMap()) members.emplace_back(member.key, Converted(member.value));
+  return object;
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ std::vector<std::string> Renderer::AssetFiles() {
   const std::string assets = platform::AssetsFolder();
   std::vector<std::string> files{Font::Path(), assets + "/shaders/sprite.vert", assets + "/shaders/sprite.frag",
                                  assets + "/shaders/fill.frag"};
+  // And those that materials name.
+  const std::string shaders = assets + "/shaders/";
+  for (const std::string& file : platform::ListFiles(shaders).value_or(std::vector<std::string>{})) {
+    const std::string path = shaders + file;
+    if (path.ends_with(".frag") && std::ranges::find(files, path) == files.end()) files.push_back(path);
+  }
   for (const Sprite& sprite : SpriteCatalogue::Get().All())
     files.push_back(fmt::format("{}/sprites/{}.png", assets, sprite.name));
   return files;

@@ -33,6 +33,8 @@ using Jukebox = AudioControllerExtensions;
 
 constexpr Seconds QuickFade = 0.5F;
 constexpr Seconds SlowFade = 1;
+// The garage's tune is still fading under the transition when the battle's begins, and the two cross.
+constexpr Seconds HandOverFade = 3;
 constexpr Seconds VictoryLap = 3.5F;
 constexpr Seconds RewardPanelDelay = 2;
 constexpr Seconds SecondChanceDelay = 3;
@@ -208,8 +210,11 @@ Routine RaidManager::HandleLevelPhase() {
   _inventory->ClearBeltItems();
   _raidUIHandler->HideGarageUI();
   _raidUIHandler->SetPauseButtonInteractable(false);
-  Jukebox::StopMusic(QuickFade);
-  co_await _transitionManager->TransitionToLevelAndMovePlayer();
+  Jukebox::StopMusic(HandOverFade);
+  const Routine cover = _transitionManager->TransitionToLevelAndMovePlayer();
+  // Built while the cover slides in, so that no one frame does all of it.
+  co_await _levelLoader->PrepareLevelInstance();
+  co_await cover;
 
   _levelLoader->CreateLevelInstance();
   _levelLoader->InitializeLevel();

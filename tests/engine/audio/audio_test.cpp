@@ -58,6 +58,25 @@ TEST_F(Audio, TheMixDoesNotClipUnderAPileOfExplosions) {
   EXPECT_LE(std::max(highest, -lowest), 1.001F);
 }
 
+TEST_F(Audio, AFadedSoundSwellsInAndDiesAwayThoughItStopsAtOnce) {
+  for (const char* clip : {"effects/flame_loop", "music/battle"}) {
+    SCOPED_TRACE(clip);
+    AudioSource& source = Play(clip, R"(, "loop": true, "fadeIn": 0.3, "fadeOut": 0.3)");
+    const float opening = Loudness(0.1F);
+    Loudness(0.3F);
+    const float full = Loudness(0.2F);
+    EXPECT_LT(opening, full / 2);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    const float tail = Loudness(0.1F);
+    EXPECT_GT(tail, full / 4);
+    EXPECT_LT(tail, full);
+    Loudness(0.2F);
+    EXPECT_TRUE(FallsSilent(*player));
+    source.GetObject().Destroy();
+  }
+}
+
 TEST_F(Audio, StreamedMusicComesRoundAgainWithoutAGap) {
   const Seconds length = Play("music/battle2", R"(, "loop": true)").Clip()->length;
   const float opening = Loudness(1);

@@ -1,5 +1,7 @@
 #include "app/game.h"
 #include "engine/content/json.h"
+#include "engine/runtime/asset_check.h"
+#include "platform/files.h"
 #include "support/driven_test.h"
 
 namespace cinder {
@@ -70,6 +72,56 @@ TEST_F(ContentTest, TemplatesExtendNestAndTakeParameters) {
   EXPECT_EQ(express.Children().back()->Name(), "Flag");
 }
 
+TEST_F(ContentTest, AStagedCopyIsBuiltOutOfSightAndPlacedAsAnInstanceWouldBe) {
+  std::string cars;
+  for (int i = 0; i < 30; ++i)
+    cars += fmt::format(R"(, {{"name": "Car{}", "extends": "./boiler", "position": [{}, 0]}})", i, i);
+  Define(fmt::format(R"({{
+    "boiler": {{"params": {{"bar": 2}}, "children": [{{"name": "Valve"}}], "Boiler": {{"pressure": "$bar", "valve": "Valve"}}}},
+    "train": {{"position": [0, 3], "children": [
+        {{"name": "Front", "extends": "./boiler", "Boiler": {{"twin": "Back"}}}},
+        {{"name": "Back", "extends": "./boiler", "params": {{"bar": 7}}}}{}]}}
+  }})",
+                     cars));
+  const Template& train = Content::Get().LoadTemplate(Value("test/train"));
+  Object& depot = Object::Create("Depot");
+  depot.SetPosition({100, 0});
+
+  StagedBuild staged(train);
+  int steps = 1;
+  while (!staged.Step()) ++steps;
+  EXPECT_GT(steps, 5) << "the work is spread";
+  EXPECT_THAT(Scene::Get().FindAll<Boiler>(), testing::IsEmpty()) << "nothing of it is in the scene yet";
+
+  const Object& placed = staged.Place(&depot, Vec2{100, 3});
+  const Object& made = Instantiate(train, &depot, Vec2{100, 3});
+  ASSERT_EQ(placed.Children().size(), made.Children().size());
+  EXPECT_EQ(placed.Parent(), &depot);
+  EXPECT_EQ(placed.Position(), made.Position());
+  for (size_t i = 0; i < made.Children().size(); ++i) {
+    EXPECT_EQ(placed.Children()[i]->Name(), made.Children()[i]->Name());
+    EXPECT_EQ(placed.Children()[i]->Position(), made.Children()[i]->Position());
+  }
+  const auto& front = *placed.Find("Front")->Get<Boiler>();
+  EXPECT_EQ(front.twin.get(), placed.Find("Back")->Get<Boiler>()) << "references are bound within the copy";
+  EXPECT_EQ(front.twinPressureAtCreation, 7) << "the creation hooks have run";
+  EXPECT_EQ(Scene::Get().FindAll<Boiler>().size(), 2 * made.Children().size());
+}
+
+TEST_F(ContentTest, AStagedCopyThatIsNeverPlacedLeavesNothing) {
+  Define(R"({"boiler": {"children": [{"name": "Valve"}], "Boiler": {"valve": "Valve"}}})");
+  const Template& boiler = Content::Get().LoadTemplate(Value("test/boiler"));
+  Ref<Object> partial;
+  {
+    StagedBuild staged(boiler);
+    while (!staged.Step()) {
+    }
+    partial = Scene::Get().Backstage().Children().back();
+  }
+  player->Frame();
+  EXPECT_FALSE(partial);
+}
+
 TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {R"("Boiler": {"presure": 2})", "unknown field \"presure\""},
@@ -96,6 +148,8 @@ TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
   }
   EXPECT_THAT(faults, testing::IsSupersetOf({HasSubstr("extends itself"), HasSubstr("contains itself")}));
   EXPECT_THAT([] { Define("{\n\"a\": {},\n]"); }, testing::ThrowsMessage<ContentError>(HasSubstr("test.json:3: ")));
+  EXPECT_THAT([] { ParseJson("{\"a\": 1,\n\"b\": {\"a\": 2},\n\"a\": 3}", "twice.json"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("twice.json:3: \"a\" is set twice")));
 }
 
 struct Record {
@@ -111,15 +165,59 @@ struct Record {
   float share = 0.1F;
 };
 
-TEST(Records, SurviveAWriteAndForgiveAllButAWrongShape) {
+TEST(Records, SurviveAWriteAndLoseOnlyTheFieldsOfAWrongShape) {
   const std::string json = R"({"fuel":1,"when":638000000000000001,"stops":[{"x":1.5,"y":2.0}],"share":0.1})";
   EXPECT_EQ(ToJson(ToValue(FromValue<Record>(ParseJson(json)).value())), json);
   EXPECT_EQ(FromValue<Record>(ParseJson(R"({"later": 1})")).value().share, 0.1F);
-  EXPECT_FALSE(FromValue<Record>(ParseJson(R"({"stops": 3})")));
+
+  std::vector<std::string> fallenBack;
+  const std::optional<Record> damaged = FromValue<Record>(
+      ParseJson(R"({"fuel": 1, "stops": [{"x": 1, "y": 2}, {"x": "far"}], "share": 0.5})"), Record(), &fallenBack);
+  ASSERT_TRUE(damaged);
+  EXPECT_EQ(damaged->fuel, Fuel::Oil);
+  EXPECT_EQ(damaged->share, 0.5F);
+  EXPECT_THAT(damaged->stops, ElementsAre());
+  EXPECT_THAT(fallenBack, ElementsAre("stops"));
+  EXPECT_FALSE(FromValue<Record>(ParseJson("[3]")));
   EXPECT_THROW(ParseJson(std::string(100'000, '[')), ContentError);
 }
 
 TEST(ShippedContent, HasNoFault) { EXPECT_THAT(CheckContent(), ElementsAre()); }
+
+TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
+  const TempFolder folder;
+  const std::string assets = platform::AssetsFolder();
+  const auto copy = [&](const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = platform::ReadFile(assets + "/" + from);
+    ASSERT_TRUE(bytes) << from;
+    ASSERT_TRUE(platform::WriteFileDurably(folder / to, *bytes));
+  };
+  const auto write = [&](const std::string& to, std::string_view bytes) {
+    ASSERT_TRUE(platform::WriteFileDurably(folder / to, bytes));
+  };
+  copy("sprites/effects/particles/debris.png", "good.png");
+  copy("sound/effects/click.ogg", "good.ogg");
+  copy("fonts/Mplus2-Black.otf", "good.otf");
+  copy("shaders/sprite.vert", "sprite.vert");
+  copy("shaders/fill.frag", "good.frag");
+  const std::string png = platform::ReadFile(folder / "good.png").value_or("");
+  write("cut.png", png.substr(0, png.size() / 2));
+  write("noise.png", "\x89PNG\r\n\x1a\n and then nothing like a picture");
+  write("noise.ogg", "OggS and then nothing like a sound");
+  write("noise.otf", "OTTO and then nothing like a font");
+  write("wrong.frag", "#version 300 es\nprecision mediump float;\nout vec4 colour;\nvoid main() { colour = tint; }\n");
+
+  std::vector<std::string> files;
+  for (const char* name : {"good.png", "good.ogg", "good.otf", "good.frag", "cut.png", "noise.png", "noise.ogg",
+                           "noise.otf", "wrong.frag", "absent.png"}) {
+    files.push_back(folder / name);
+  }
+  const std::vector<std::string> faults = CheckAssetFiles(files);
+  std::vector<std::string> faulty;
+  for (const std::string& fault : faults) faulty.push_back(fault.substr(folder.Path().size() + 1));
+  EXPECT_THAT(faulty, ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.png"), HasSubstr("noise.ogg"),
+                                  HasSubstr("noise.otf"), HasSubstr("wrong.frag"), "absent.png: missing or empty"));
+}
 
 TEST(ShippedContent, AMissingFolderIsAFault) {
   EXPECT_THAT(CheckContent({.contentFolder = "/no/such/folder"}), ElementsAre(HasSubstr("/no/such/folder")));

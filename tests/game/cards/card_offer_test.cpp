@@ -9,6 +9,7 @@
 #include "game/items/raid_context.h"
 #include "game/tutorial/tutorial_hand.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "support/listening.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -60,6 +61,16 @@ TEST_F(CardOffer, TheGameStandsStillUntilACardIsPickedAndTwoLevelsAtOnceMakeOneO
   EXPECT_THAT(Available(), testing::AllOf(Not(Contains(offered[0])), Contains(offered[1])));
   EXPECT_FALSE(See().HasPopup("CardReward"));
   EXPECT_EQ(See().timeScale, 1);
+}
+
+TEST_F(CardOffer, ALevelUpIsHeardAsItsOfferOpens) {
+  options.audio = AudioOutput::Loopback;
+  StartRaid();
+  AudioMixer::Get().SetDecibels("MusicVolume", AudioMixer::Silence);
+  ASSERT_TRUE(FallsSilent(*player));
+  GlobalEvents::RaisePlayerLevelUp(5);
+  EXPECT_GT(LoudnessOver(*player, 0.5F), 0.01F);
+  EXPECT_TRUE(See().HasPopup("CardReward"));
 }
 
 TEST_F(CardOffer, OnlyCardsForEquippedItemsOfHighEnoughLevelAreDrawn) {

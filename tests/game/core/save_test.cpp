@@ -1,7 +1,10 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 #include "game/core/core_test.h"
 
@@ -62,14 +65,75 @@ TEST_F(Saving, ASaveableSavesOnceAndOnlyWhileItIsRegisteredAndAlive) {
   EXPECT_EQ(saves, 1);
 }
 
-TEST_F(Saving, ARecordOfTheWrongShapeReadsAsItsDefaultAndLeavesTheOthersAlone) {
-  WriteSave(R"({"CurrenciesData": {"coin": 7, "energy": "full"}, "TimersData": 4, "count": [1], "good": 12})");
+TEST_F(Saving, AFieldOfTheWrongShapeFallsBackAloneAndTheFileAsReadIsKeptAside) {
+  const std::string text = R"({"CurrenciesData": {"coin": 7, "energy": "full", "premium": 3}, "TimersData": 4,
+                               "count": [1], "good": 12})";
+  WriteSave(text);
   Start();
-  EXPECT_EQ(Wallet().GetAmount(CurrencyType::Coin), 0);
+  EXPECT_EQ(Wallet().GetAmount(CurrencyType::Coin), 7);
+  EXPECT_EQ(Wallet().GetAmount(CurrencyType::Premium), 3);
+  EXPECT_EQ(Wallet().GetAmount(CurrencyType::Energy), 0);
   EXPECT_TRUE(Countdowns().HasTimer(DayRollover::TimerId));
   EXPECT_EQ(Save().LoadData("count", 3), 3);
   EXPECT_EQ(Save().LoadData("good", 0), 12);
-  EXPECT_TRUE(Logged("\"CurrenciesData\" has the wrong shape"));
+  EXPECT_TRUE(Logged("\"energy\" is of the wrong shape"));
+  EXPECT_TRUE(Logged("\"TimersData\" has the wrong shape"));
+
+  // However many saves follow, the damaged original stays, once.
+  for (int i = 0; i < 3; ++i) player->Wait(121);
+  EXPECT_EQ(platform::ReadFile(SavePath() + ".unreadable-1"), text);
+  EXPECT_FALSE(platform::Exists(SavePath() + ".unreadable-2"));
+  EXPECT_EQ(OnDisk()["CurrenciesData"]["coin"].AsInteger(), 7);
+}
+
+TEST_F(Saving, ASaveThatIsThereButCannotBeReadIsLeftAloneAndNothingIsWritten) {
+  // Each is there but fails when read, as a folder does, and as the system's view of memory does where none is
+  // mapped; permissions would not stop the superuser.
+  const std::vector<std::function<void()>> troubles{
+      [this] { std::filesystem::create_directories(SavePath() + "/inside"); },
+      [this] { std::filesystem::create_symlink("/proc/self/mem", SavePath()); },
+  };
+  for (size_t i = 0; i < troubles.size(); ++i) {
+    SCOPED_TRACE(i);
+    Kill();
+    std::filesystem::remove_all(dataFolder.Path());
+    ASSERT_TRUE(platform::CreateFolders(dataFolder.Path()));
+    ASSERT_TRUE(platform::WriteFileDurably(SavePath() + ".previous", R"({"Init": true, "level": 3})"));
+    troubles[i]();
+    const auto before = platform::ListFiles(dataFolder.Path());
+
+    Start();
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("cannot be read")));
+    EXPECT_EQ(Save().LoadData("level", 0), 3);
+    Save().SaveData("level", 4, Flush::Now);
+    player->Wait(121);
+    player->Blur();
+    TakeErrors();
+    EXPECT_EQ(platform::ListFiles(dataFolder.Path()), before);
+    EXPECT_EQ(platform::ReadFile(SavePath() + ".previous"), R"({"Init": true, "level": 3})");
+  }
+}
+
+TEST_F(Saving, NothingThatACrashLeftInPlaceOfTheDraftBlocksASave) {
+  const std::string draft = SavePath() + ".tmp";
+  const std::string elsewhere = dataFolder / "elsewhere";
+  const std::vector<std::function<void()>> leftovers{
+      [&] { std::filesystem::create_directory(draft); },
+      [&] { std::filesystem::create_directories(draft + "/with/things"); },
+      [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); },
+      [&] { std::filesystem::create_symlink(elsewhere, draft); },
+      [&] { ASSERT_TRUE(platform::WriteFileDurably(draft, "half a sa")); },
+  };
+  ASSERT_TRUE(platform::WriteFileDurably(elsewhere, "not ours"));
+  for (size_t i = 0; i < leftovers.size(); ++i) {
+    SCOPED_TRACE(i);
+    Start();
+    leftovers[i]();
+    Save().SaveData("round", static_cast<int>(i), Flush::Now);
+    EXPECT_EQ(OnDisk()["round"].AsInteger(), static_cast<int>(i));
+    EXPECT_EQ(platform::ReadFile(elsewhere), "not ours");
+    std::filesystem::remove_all(draft);
+  }
 }
 
 TEST_F(Saving, AnUnreadableFileIsSetAsideAndTheGameStartsFromThePreviousOne) {

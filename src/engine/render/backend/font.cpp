@@ -72,14 +72,20 @@ struct Font::Face {
 };
 
 const Font& Font::Get() {
-  static const Font font;
+  static const Font font(Path());
   return font;
 }
 
 std::string Font::Path() { return platform::AssetsFolder() + "/fonts/Mplus2-Black.otf"; }
 
-Font::Font() : _face(std::make_unique<Face>()) {
-  const std::string path = Path();
+void Font::Check(const std::string& path) {
+  const Font font(path);
+  if (font.Rasterise({.code = 'H', .outline = 0.1F}, 32).bitmap.size.x == 0) {
+    throw ContentError(path + ": draws no letters");
+  }
+}
+
+Font::Font(const std::string& path) : _face(std::make_unique<Face>()) {
   if (FT_Init_FreeType(&_face->library) != 0 || FT_New_Face(_face->library, path.c_str(), 0, &_face->face) != 0 ||
       FT_Stroker_New(_face->library, &_face->stroker) != 0 || FT_Load_Char(_face->face, 'H', FT_LOAD_NO_SCALE) != 0) {
     throw ContentError(path + ": cannot be read as a font");

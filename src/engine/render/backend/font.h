@@ -26,6 +26,8 @@ class Font {
   /// Read from the assets when first asked for. Throws `ContentError`.
   static const Font& Get();
   static std::string Path();
+  /// Reads the font at `path` and draws a letter with it. Throws `ContentError`.
+  static void Check(const std::string& path);
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
   ~Font();
@@ -35,7 +37,7 @@ class Font {
   Picture Rasterise(const GlyphShape& shape, int pixelsPerEm) const;
 
  private:
-  Font();
+  explicit Font(const std::string& path);
 
   struct Face;
   std::unique_ptr<Face> _face;

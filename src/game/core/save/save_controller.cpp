@@ -1,10 +1,15 @@
 #include "game/core/save/save_controller.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/runtime/host.h"
 #include "engine/time/timer.h"
 #include "game/core/game_logger.h"
+#include "game/core/popups/message_popup.h"
+#include "game/core/popups/ui_factory.h"
 
 namespace cinder {
 
@@ -13,11 +18,13 @@ void SaveController::Initialize() {
   _file.emplace(Host::DataFolder(), SaveFileName);
   if (std::optional<Value> records = _file->Read()) {
     _records = std::move(*records);
-  } else {
+  } else if (!_file->ReadFailure()) {
     GameLogger::Log("Создаём новый файл сохранения.");
     _records.Set("Init", true);
-    _file->Write(_records);
+    WriteFile();
   }
+
+  if (_file->ReadFailure()) TellThePlayer(*_file->ReadFailure(), true);
 
   Every(this, AutoSaveIntervalSeconds, [this] {
     if (SaveAllData())
@@ -64,8 +71,58 @@ void SaveController::Put(std::string_view key, Value record, Flush flush) {
   }
 }
 
-void SaveController::ReportWrongShape(std::string_view key) {
-  Log::Warning("The saved record \"{}\" has the wrong shape and reads as its default.", key);
+bool SaveController::WriteFile() {
+  if (_holdingWrites || !_file) return false;
+  const platform::Status written = _file->Write(_records);
+  if (written) {
+    _playerTold = false;
+    _notice.clear();  // no longer true
+  } else {
+    TellThePlayer(written, false);
+  }
+  return static_cast<bool>(written);
+}
+
+void SaveController::ReportWrongShape(std::string_view key, const std::vector<std::string>& fields) {
+  if (fields.empty()) {
+    Log::Warning("The saved record \"{}\" has the wrong shape and reads as its default.", key);
+  } else {
+    Log::Warning("In the saved record \"{}\", {} of the wrong shape and {} its default.", key,
+                 fmt::format("\"{}\" {}", fmt::join(fields, "\", \""), fields.size() == 1 ? "is" : "are"),
+                 fields.size() == 1 ? "takes" : "take");
+  }
+  if (_file) _file->KeepAsideWhatWasRead();
+}
+
+namespace {
+
+/// The system's answer, in a player's words.
+std::string_view Why(const platform::Status& trouble) {
+  const std::error_code cause = trouble.cause;
+  if (cause == std::errc::no_space_on_device || cause == std::errc::file_too_large ||
+      cause == std::error_code(EDQUOT, std::generic_category()))
+    return "the storage is full";
+  if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted ||
+      cause == std::errc::read_only_file_system)
+    return "the game is not allowed to use its folder";
+  if (cause == std::errc::io_error) return "the storage reported an error";
+  return "something is in the way of the save file";
+}
+
+}  // namespace
+
+/// Once for each spell of trouble: the player is warned, not stopped, and the game goes on trying at its usual
+/// moments.
+void SaveController::TellThePlayer(const platform::Status& trouble, bool reading) {
+  if (std::exchange(_playerTold, true)) return;
+  _notice = reading ? fmt::format("Your progress cannot be read: {}. Nothing will be saved until the game restarts.",
+                                  Why(trouble))
+                    : fmt::format("Progress cannot be saved: {}. The game keeps trying.", Why(trouble));
+}
+
+void SaveController::OnUpdate(Seconds /*deltaTime*/) {
+  if (_notice.empty() || !UIFactory::Instance) return;
+  MessagePopup::Open(std::exchange(_notice, {}));
 }
 
 }  // namespace cinder

@@ -33,13 +33,16 @@ class SaveController : public Component, public SingleInstance<SaveController> {
 
   /// `fallback` if the record is missing, cleared or of the wrong shape; it also fills in missing fields.
   /// Only the shape is checked: lengths, ranges and enumerations are the owner's to check.
+  /// A field of the wrong shape falls back alone, and the rest of its record loads. Either way the file as it was
+  /// read is kept aside.
   template <class T>
-  T LoadData(std::string_view key, T fallback = T()) const {
+  T LoadData(std::string_view key, T fallback = T()) {
     const Value& record = Find(key);
     if (record.IsNull()) return fallback;
-    if (std::optional<T> loaded = FromValue<T>(record, fallback)) return std::move(*loaded);
-    ReportWrongShape(key);
-    return fallback;
+    std::vector<std::string> fallenBack;
+    std::optional<T> loaded = FromValue<T>(record, fallback, &fallenBack);
+    if (!loaded || !fallenBack.empty()) ReportWrongShape(key, fallenBack);
+    return loaded ? std::move(*loaded) : fallback;
   }
   /// An empty `optional` clears the record.
   template <class T>
@@ -58,13 +61,17 @@ class SaveController : public Component, public SingleInstance<SaveController> {
  private:
   const Value& Find(std::string_view key) const;
   void Put(std::string_view key, Value record, Flush flush);
-  bool WriteFile() { return !_holdingWrites && _file && _file->Write(_records); }
-  static void ReportWrongShape(std::string_view key);
+  void OnUpdate(Seconds deltaTime) override;
+  bool WriteFile();
+  void ReportWrongShape(std::string_view key, const std::vector<std::string>& fields);
+  void TellThePlayer(const platform::Status& trouble, bool reading);
 
   std::optional<SaveFile> _file;
   Value _records;
   std::vector<Ref<ISaveable>> _saveables;
   bool _holdingWrites = false;
+  bool _playerTold = false;  // of the trouble that stops the game from saving, since it last saved
+  std::string _notice;       // for the player, once there is a screen to show it on
 };
 
 }  // namespace cinder

@@ -49,6 +49,7 @@ void AudioController::Init(const AudioSettings* settings) {
   }
   Instance = this;
   _settings = settings;
+  for (const auto& [group, decibels] : settings->groupTrims) AudioMixer::Get().SetTrim(group, decibels);
   for (size_t i = 0; i < AUDIO_SFX_COUNT; ++i) _effects.sources.emplace_back(AddSource(AudioType::Sound));
   for (size_t i = 0; i < AUDIO_PERSISTENT_COUNT; ++i) _persistent.sources.emplace_back(AddSource(AudioType::Sound));
   for (size_t i = 0; i < AUDIO_CUSTOM_COUNT; ++i) customQueue.emplace_back(AddSource(AudioType::Sound));
@@ -131,6 +132,7 @@ AudioSource& AudioController::AddSource(AudioType type) {
   auto& source = GetObject().Add<AudioSource>();
   source.SetGroup(isMusic ? _settings->musicGroup : _settings->sfxGroup);
   source.SetLoop(isMusic);
+  if (isMusic) source.SetFades(_settings->musicCrossfade, _settings->musicCrossfade);
   return source;
 }
 

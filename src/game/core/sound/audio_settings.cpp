@@ -86,6 +86,8 @@ const AudioClip* Sounds::ClipFor(SoundEffectType type) const {
 void AudioSettings::Describe(Fields& fields) {
   fields("sfxGroup", sfxGroup);
   fields("musicGroup", musicGroup);
+  fields("groupTrims", groupTrims);
+  fields("musicCrossfade", musicCrossfade);
   fields("music", music);
   fields("sounds", sounds);
 }

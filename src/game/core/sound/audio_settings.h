@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/base/maths.h"
 #include "engine/base/named_enum.h"
 #include "engine/content/asset.h"
 
@@ -69,6 +71,8 @@ class AudioSettings : public Asset {
 
   MixerGroup sfxGroup = MixerGroup::Effects;
   MixerGroup musicGroup = MixerGroup::Music;
+  std::map<MixerGroup, float> groupTrims;  // decibels, under the player's setting
+  Seconds musicCrossfade = 0;              // a new track swells in while the last dies away
   Music music;
   Sounds sounds;
 };

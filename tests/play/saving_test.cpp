@@ -1,0 +1,29 @@
+#include "platform/files.h"
+#include "support/play_test.h"
+
+namespace cinder {
+namespace {
+
+using SavingTrouble = PlayTest;
+
+TEST_F(SavingTrouble, APlayerWhoseProgressCannotBeSavedIsToldOnceAndTheGameKeepsTrying) {
+  // A file where the save's folder should be stops even the superuser, whom permissions would not.
+  const std::string obstacle = dataFolder / "blocked";
+  ASSERT_TRUE(platform::WriteFileDurably(obstacle, ""));
+  options.host.dataFolder = obstacle + "/data";
+  Start();
+  const auto toldOfIt = [](const Look& look) { return look.Shows("Progress cannot be saved"); };
+  EXPECT_TRUE(Await(toldOfIt, 5));
+  EXPECT_TRUE(Await([&](const Look& look) { return !toldOfIt(look); }, 5));
+
+  // The autosave fails again, and is not told again.
+  EXPECT_FALSE(Await(toldOfIt, 125));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("could not be saved")));
+
+  ASSERT_TRUE(platform::RemoveFile(obstacle));
+  player->Blur();
+  EXPECT_TRUE(platform::Exists(options.host.dataFolder + "/SaveFile.es3"));
+}
+
+}  // namespace
+}  // namespace cinder
