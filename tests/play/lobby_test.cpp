@@ -10,6 +10,7 @@
 #include "game/core/widgets/notification_badge.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/vip_status_service.h"
+#include "game/rewards/reward.h"
 #include "game/rewards/reward_fly_spawner.h"
 #include "support/play_test.h"
 #include "support/time_zone.h"
@@ -229,18 +230,23 @@ TEST_F(Lobby, ARewardFliesToWhereItsCurrencyIsShown) {
   StartHavingWon(5);
   const UIFlyTargets& targets = *UIFlyTargets::Instance;
   const CurrenciesBarController& bar = *CurrenciesController::Instance->Bar();
+  const auto fliesTo = [&targets](CurrencyType type) {
+    return targets.GetWorldPos(CurrencyReward(type, 1, EquipmentSystem()).FlyTarget());
+  };
   const Rect energy = bar.CounterShowing(CurrencyType::Energy)->WorldRect();
   EXPECT_EQ(bar.CounterShowing(CurrencyType::Coin), nullptr);
-  for (const FlyTargetId target : {FlyTargetId::Currency, FlyTargetId::Premium, FlyTargetId::Fragments})
-    EXPECT_FALSE(energy.Contains(targets.GetWorldPos(target))) << static_cast<int>(target);
+  EXPECT_EQ(fliesTo(CurrencyType::Energy), energy.Centre()) << "a chest's energy, to the counter beside it";
+  for (const CurrencyType type : {CurrencyType::Coin, CurrencyType::Premium, CurrencyType::ADTicket})
+    EXPECT_FALSE(energy.Contains(fliesTo(type))) << NameOf(type);
+  EXPECT_FALSE(energy.Contains(targets.GetWorldPos(FlyTargetId::Fragments)));
 
   Use(ShopTab);
   ASSERT_TRUE(Await([](const Look& look) { return look.state == "ShopState"; }, 3));
   const Object* coins = bar.CounterShowing(CurrencyType::Coin);
   const Object* diamonds = bar.CounterShowing(CurrencyType::Premium);
   ASSERT_TRUE(coins != nullptr && diamonds != nullptr);
-  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Currency), coins->WorldRect().Centre());
-  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Premium), diamonds->WorldRect().Centre());
+  EXPECT_EQ(fliesTo(CurrencyType::Coin), coins->WorldRect().Centre());
+  EXPECT_EQ(fliesTo(CurrencyType::Premium), diamonds->WorldRect().Centre());
 }
 
 TEST_F(Lobby, ANewCycleHasFreshChestsWhoseLevelsFitItsChapters) {
