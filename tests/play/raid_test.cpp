@@ -6,6 +6,7 @@
 #include "engine/content/json.h"
 #include "game/cards/card_inventory.h"
 #include "game/cards/card_manager.h"
+#include "game/chapters/chapter_manager.h"
 #include "game/core/global_events.h"
 #include "game/core/popups/tap_grace.h"
 #include "game/core/wallet/currencies_controller.h"
@@ -297,6 +298,16 @@ TEST_F(Raid, ALevelWonByAWreckIsWonOnceItIsRepaired) {
   GlobalEvents::RaiseLevelVictory();
   Watch(Repair);
   EXPECT_TRUE(Await([](const Look& look) { return look.level == 2 && look.CanUse(Attack); }, 10));
+}
+
+TEST_F(Raid, AWonLevelCountsInTheChapterWhateverBecomesOfTheRaid) {
+  ResumeInLevel(1);
+  GlobalEvents::RaiseLevelVictory();
+  ASSERT_TRUE(Await([](const Look& look) { return look.level == 3 && look.CanUse(Attack); }, 10));
+  Start();  // a sudden death in the garage
+  Use("RaidStateLoaderPopup.cancelButton");
+  EXPECT_EQ(ChapterManager::Instance->Loader().GetCurrentChapterData()->BestProgress(), 2);
+  EXPECT_TRUE(See().Shows("2 / 5"));
 }
 
 TEST_F(Raid, AVictoryCountsOnlyInALevelAndOnlyOnce) {

@@ -290,7 +290,11 @@ Routine RaidManager::ResetRaidToGarage() {
   Jukebox::StopMusic(QuickFade);
   co_await _transitionManager->TransitionToGarageAndMovePlayer();
   SwitchPhase(RaidPhase::Garage);
-  SaveRaidState();
+  // The won level counts in the chapter's progress from the same write that moves the raid on past it.
+  SaveController::Instance->InOneWrite([this] {
+    _chapterManager->SaveData();
+    SaveRaidState();
+  });
   _tutorial->TryShowExpandInventoryTutorial();
   RaidTutorial::TryShowExpandGarageEquipTip(_levelLoader->CurrentLevelNumber());
   GameLogger::Log("RaidManager: Возврат в гараж завершён. Готовимся к следующему уровню.");
