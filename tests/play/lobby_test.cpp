@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "bot/bot.h"
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/chapters/chests/chest_manager.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/wallet/currencies_bar_controller.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/core/widgets/notification_badge.h"
@@ -132,6 +135,43 @@ TEST_F(Lobby, ReplaysSpentBeforeAClockSetBackDaysComeBackWhenTheyWouldAfterARest
   player->MoveClock(TimeSpan::FromHours(1));
   player->Wait(1.5F);
   EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5);
+}
+
+TEST_F(Lobby, ARaidPaidForIsThereToContinueWhereverTheGameDiesOnItsWay) {
+  for (const int won : {0, 5}) {  // a first run, then a replay
+    for (const bool blurs : {false, true}) {
+      SCOPED_TRACE(fmt::format("levels won {}, {}", won, blurs ? "having lost focus" : "at once"));
+      Kill();
+      std::filesystem::remove(dataFolder / std::string(SaveController::SaveFileName));
+      SkipTutorial();
+      SwitchOffInterstitials();
+      StartHavingWon(won, 3);
+      const int energy = Balance(CurrencyType::Energy);
+      Use(StartRaid);
+      if (blurs) player->Blur();
+      Start();  // on the way to the garage, before the raid has been saved there
+
+      const bool isOffered =
+          Await([](const Look& look) { return look.CanUse("RaidStateLoaderPopup.continueButton"); }, 2);
+      EXPECT_TRUE(isOffered);
+      EXPECT_EQ(Balance(CurrencyType::Energy), energy - 5);
+      EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), won == 5 ? 2 : 3);
+      if (!isOffered) continue;
+      const auto belt = [this] {
+        Use("RaidStateLoaderPopup.continueButton");
+        EXPECT_TRUE(Await([](const Look& look) { return look.CanUse("RaidUIHandler.attackButton"); }, 10))
+            << "the raid goes on in its garage";
+        std::vector<std::string> items;
+        for (const Look::Item& item : See().items) items.push_back(fmt::format("{} {}", item.type, item.level));
+        return items;
+      };
+      const std::vector<std::string> drawn = belt();
+      EXPECT_FALSE(drawn.empty());
+      ++options.seed;  // a launch with other luck
+      Start();
+      EXPECT_EQ(belt(), drawn) << "a sudden death draws no new belt";
+    }
+  }
 }
 
 TEST_F(Lobby, EnergyComesBackWithinFourHoursOfAClockSetBack) {
