@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace cinder::platform {
@@ -136,6 +137,7 @@ Gpu::~Gpu() {
 void Gpu::BeginFrame(const View& view, Pixel background) {
   _view = view;
   _drawCalls = 0;
+  _pixelsDrawn = 0;
   glViewport(view.left, 0, view.size.x, view.size.y);
   if (view.left > 0) {
     Clear({});
@@ -152,6 +154,12 @@ void Gpu::DrawQuads(std::span<const Vertex> corners) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(corners.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
   ++_drawCalls;
+  for (std::size_t first = 0; first + 3 < corners.size(); first += 4) {
+    // Half the cross product of the diagonals.
+    const glm::vec2 one = corners[first + 2].position - corners[first].position;
+    const glm::vec2 other = corners[first + 3].position - corners[first + 1].position;
+    _pixelsDrawn += std::abs(one.x * other.y - one.y * other.x) / 2;
+  }
 }
 
 void Gpu::Finish() { glFinish(); }

@@ -69,6 +69,8 @@ class Gpu {
   void DrawQuads(std::span<const Vertex> corners);
   /// Since the frame began.
   int DrawCalls() const { return _drawCalls; }
+  /// Pixels that quads covered since the frame began, each layer counted: with no GPU, what a frame costs.
+  double PixelsDrawn() const { return _pixelsDrawn; }
   /// Returns once everything asked for is drawn.
   void Finish();
   /// The view as drawn so far.
@@ -80,6 +82,7 @@ class Gpu {
   unsigned _indices = 0;
   View _view;
   int _drawCalls = 0;
+  double _pixelsDrawn = 0;
 };
 
 }  // namespace cinder::platform

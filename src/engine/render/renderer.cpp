@@ -32,6 +32,7 @@ struct Renderer::Parts {
   QuadBatch batch{gpu};
   Atlas atlas;
   WorldPass world;
+  platform::View view;
 };
 
 Renderer::Renderer() : Renderer(platform::AssetsFolder() + "/sprites", AtlasSize) {}
@@ -52,6 +53,7 @@ std::vector<std::string> Renderer::AssetFiles() {
 
 void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
   const Camera* camera = Camera::Main();
+  _parts->view = view;
   _parts->gpu.BeginFrame(view, ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black));
   _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)));
   _parts->atlas.Bind();
@@ -71,6 +73,11 @@ void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
 void Renderer::Finish() { _parts->gpu.Finish(); }
 
 int Renderer::DrawCalls() const { return _parts->gpu.DrawCalls(); }
+
+double Renderer::ScreensDrawn() const {
+  const Vec2 size(_parts->view.size);
+  return size.x * size.y > 0 ? _parts->gpu.PixelsDrawn() / (size.x * size.y) : 0;
+}
 
 platform::Bitmap Renderer::Capture() const { return _parts->gpu.ReadView(); }
 
