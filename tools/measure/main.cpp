@@ -64,8 +64,8 @@ void MeasureLogic() {
 
 double MedianOf(std::vector<double> values) { return Driver::Spread::Of(std::move(values)).median; }
 
-/// Also times the logic of the frames that follow a drawn one: drawing leaves the caches cold, as every frame of the
-/// real game does, which the logic tour's undrawn frames never see.
+/// Also times the logic of the frames that are drawn: drawing leaves the caches cold, as every frame of the real game
+/// does, which the logic tour's undrawn frames never see.
 void MeasureDrawing() {
   constexpr int FramesBetweenLooks = 20;
   // A screen is drawn at each of the first few looks, so that brief ones count too, and after that now and then.
@@ -74,26 +74,33 @@ void MeasureDrawing() {
   struct Samples {
     std::vector<double> milliseconds;
     std::vector<double> screensDrawn;
-    std::vector<double> logicMs;  // of frames that follow a drawn one
+    std::vector<double> logicMs;  // of the frames that are timed, which follow a drawn one
     int drawCalls = 0;
     int looks = 0;
   };
   std::map<std::string, Samples> screens;
   int64_t frame = 0;
-  bool drewLast = false;
+  Samples* sampling = nullptr;  // whose frame is to be timed next
   Driver::Options options;
   options.audio = AudioOutput::Device;  // the sounds count towards the memory
   options.afterFrame = [&](Driver& driver, double logicMs) {
-    if (std::exchange(drewLast, false)) screens[WhereWeAre()].logicMs.push_back(logicMs);
-    if (frame++ % FramesBetweenLooks != 0) return;
+    const bool isLook = ++frame % FramesBetweenLooks == 0;
+    if (sampling != nullptr) {
+      Samples& samples = *std::exchange(sampling, nullptr);
+      samples.logicMs.push_back(logicMs);
+      samples.milliseconds.push_back(driver.TimeDrawing());
+      samples.screensDrawn.push_back(driver.ScreensDrawn());
+      samples.drawCalls = std::max(samples.drawCalls, driver.DrawCalls());
+      return;
+    }
+    if (!isLook) return;
     const Look look = driver.TakeLook();
     Samples& samples = screens[look.popups.empty() ? WhereWeAre() : look.popups.back() + " over " + WhereWeAre()];
     if (++samples.looks > FirstLooks && samples.looks % LooksBetweenSamples != 0) return;
-    driver.TimeDrawing();  // reads the pictures that the frames between would have
-    samples.milliseconds.push_back(driver.TimeDrawing());
-    samples.screensDrawn.push_back(driver.ScreensDrawn());
-    samples.drawCalls = std::max(samples.drawCalls, driver.DrawCalls());
-    drewLast = true;
+    // The frame before the timed one is drawn too, as the game draws every frame. That also reads the pictures that
+    // the frames between would have.
+    driver.TimeDrawing();
+    sampling = &samples;
   };
   PlayTour(options);
   for (auto& [screen, samples] : screens) {
