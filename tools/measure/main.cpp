@@ -71,6 +71,7 @@ void MeasureDrawing() {
   // A screen is drawn at each of the first few looks, so that brief ones count too, and after that now and then.
   constexpr int FirstLooks = 3;
   constexpr int LooksBetweenSamples = 20;
+  constexpr int FramesDrawnBefore = 2;
   struct Samples {
     std::vector<double> milliseconds;
     std::vector<double> screensDrawn;
@@ -80,11 +81,17 @@ void MeasureDrawing() {
   };
   std::map<std::string, Samples> screens;
   int64_t frame = 0;
-  Samples* sampling = nullptr;  // whose frame is to be timed next
+  Samples* sampling = nullptr;  // whose frame is to be timed once the frames before it are drawn
+  int framesBefore = 0;
   Driver::Options options;
   options.audio = AudioOutput::Device;  // the sounds count towards the memory
   options.afterFrame = [&](Driver& driver, double logicMs) {
     const bool isLook = ++frame % FramesBetweenLooks == 0;
+    if (sampling != nullptr && framesBefore > 0) {
+      --framesBefore;
+      driver.TimeDrawing();
+      return;
+    }
     if (sampling != nullptr) {
       Samples& samples = *std::exchange(sampling, nullptr);
       samples.logicMs.push_back(logicMs);
@@ -97,10 +104,12 @@ void MeasureDrawing() {
     const Look look = driver.TakeLook();
     Samples& samples = screens[look.popups.empty() ? WhereWeAre() : look.popups.back() + " over " + WhereWeAre()];
     if (++samples.looks > FirstLooks && samples.looks % LooksBetweenSamples != 0) return;
-    // The frame before the timed one is drawn too, as the game draws every frame. That also reads the pictures that
-    // the frames between would have.
+    // The frames before the timed one are drawn too, as the game draws every frame, so that it costs what such a
+    // frame costs in the game: drawing may keep what has not changed since the frame before. The first also reads the
+    // pictures that the frames between would have.
     driver.TimeDrawing();
     sampling = &samples;
+    framesBefore = FramesDrawnBefore - 1;
   };
   PlayTour(options);
   for (auto& [screen, samples] : screens) {
