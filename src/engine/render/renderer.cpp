@@ -54,9 +54,10 @@ std::vector<std::string> Renderer::AssetFiles() {
 void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
   const Camera* camera = Camera::Main();
   _parts->view = view;
-  _parts->gpu.BeginFrame(view, ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black));
-  _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)));
-  _parts->atlas.Bind();
+  const platform::Pixel background = ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black);
+  _parts->gpu.BeginFrame(view, background);
+  _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)),
+                           background, _parts->atlas.Texture());
 
   Painter painter(_parts->atlas, _parts->batch, view.size);
   if (camera != nullptr) {
@@ -67,7 +68,7 @@ void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
     painter.SetView({});
     overlay(painter);
   }
-  _parts->batch.Flush();
+  _parts->batch.EndFrame();
 }
 
 void Renderer::Finish() { _parts->gpu.Finish(); }
