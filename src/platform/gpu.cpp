@@ -75,13 +75,7 @@ unsigned Texture::Make(glm::ivec2 size, Sampling sampling) {
   return id;
 }
 
-void Texture::Grow(glm::ivec2 size, Keeping keeping) {
-  if (keeping == Keeping::Nothing) {
-    glDeleteTextures(1, &_id);
-    _id = Make(size, _sampling);
-    _size = size;
-    return;
-  }
+void Texture::Grow(glm::ivec2 size) {
   const GLuint grown = Make(size, _sampling);
   GLint drawing = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);

@@ -30,10 +30,8 @@ class Texture {
 
   glm::ivec2 Size() const { return _size; }
   void Write(glm::ivec2 corner, const Bitmap& bitmap);
-  enum class Keeping { Everything, Nothing };
-  /// To a larger size, keeping what it holds where it is, or else freeing it first. What is new is undefined until
-  /// written.
-  void Grow(glm::ivec2 size, Keeping keeping = Keeping::Everything);
+  /// To a larger size, keeping what it holds where it is. What is new is undefined until written.
+  void Grow(glm::ivec2 size);
   void Bind() const;
   unsigned Id() const { return _id; }
 

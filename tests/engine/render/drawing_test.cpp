@@ -166,17 +166,11 @@ TEST_F(Drawing, AnAtlasThatOverflowsMidFrameStillDrawsEverything) {
     {"position": [-2, 0], "SpriteRenderer": {"sprite": "white"}},
     {"SpriteRenderer": {"sprite": "frame"}},
     {"position": [1, 0], "SpriteRenderer": {"sprite": "quarters"}}]})");
-  Make(R"({"position": [-1, -2], "SpriteRenderer": {"sprite": "dot"}})");
   const Bitmap roomy = Shoot();
-  // One that holds a picture at a time; and one that must empty itself to grow, as the copy would not fit.
-  for (const Vec2i size : {Vec2i{32, 32}, Vec2i{64, 64}}) {
-    renderer.emplace(folder.Path(), size);
-    EXPECT_TRUE(Shoot().pixels == roomy.pixels) << size.x;
-    EXPECT_TRUE(Shoot().pixels == roomy.pixels) << size.x;
-  }
   renderer.emplace(folder.Path(), Vec2i{32, 32});
-  Shoot();
-  EXPECT_EQ(renderer->DrawCalls(), 4);
+  EXPECT_TRUE(Shoot().pixels == roomy.pixels);
+  EXPECT_TRUE(Shoot().pixels == roomy.pixels);
+  EXPECT_EQ(renderer->DrawCalls(), 3);
 }
 
 TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {

@@ -97,9 +97,7 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
     Log::Error("A picture of {} x {} is larger than the atlas.", picture.size.x, picture.size.y);
     return {};
   }
-  if (place->y + framed.size.y > _texture.Size().y && !Grow(place->y + framed.size.y)) {
-    place = _packer->Place(framed.size);  // into the emptied atlas, where it surely fits
-  }
+  if (place->y + framed.size.y > _texture.Size().y) Grow(place->y + framed.size.y);
   _texture.Write(*place, framed);
 
   // Texels count from the top, fractions from the bottom.
@@ -119,24 +117,16 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
           .texelSize = texels};
 }
 
-bool Atlas::Grow(int rows) {
+void Atlas::Grow(int rows) {
   _beforeChanging();  // what was drawn so far has the texture's old size in its UVs
   const int page = PageRows(_size);
   const int grown = std::min(_size.y, (rows + page - 1) / page * page);
-  if (_texture.Size().y + grown > _size.y) {
-    // The copy would need the old texture and the new at once, more than the whole atlas: start again at full size.
-    _texture.Grow({_size.x, _size.y}, platform::Texture::Keeping::Nothing);
-    _patches.clear();
-    _packer = std::make_unique<Packer>(_size);
-    return false;
-  }
   _texture.Grow({_size.x, grown});
   const Vec2 textureSize(_texture.Size());
   for (auto& [key, patch] : _patches) {
     patch.uvOrigin = patch.texelOrigin / textureSize;
     patch.uvSize = patch.texelSize / textureSize;
   }
-  return true;
 }
 
 }  // namespace cinder

@@ -32,8 +32,7 @@ struct AtlasPatch {
 /// A full atlas is emptied, and fills again with what is still in use.
 ///
 /// Its texture starts with the first of a few pages of rows, and grows a page at a time as art fills it: a screen
-/// seldom needs all of it, and memory that is given is also memory that must be filled. Growing copies what it holds,
-/// until the old texture and the new would together take more than the whole; then it empties, and takes the whole.
+/// seldom needs all of it, and memory that is given is also memory that must be filled.
 class Atlas {
  public:
   /// The most times that a sprite is halved.
@@ -70,8 +69,8 @@ class Atlas {
   template <class Maker>
   const AtlasPatch& FindOrAdd(const Key& key, Maker make);
   AtlasPatch Store(const platform::Bitmap& picture);
-  /// To hold at least `rows`. False if the atlas had to be emptied for it, so that the patches given out are gone.
-  bool Grow(int rows);
+  /// To hold at least `rows`.
+  void Grow(int rows);
 
   std::string _spriteFolder;
   Vec2i _size;
