@@ -55,42 +55,20 @@ void Clear(Pixel color) {
 
 }  // namespace
 
-Texture::Texture(glm::ivec2 size, Sampling sampling) : _id(Make(size, sampling)), _size(size), _sampling(sampling) {}
-
-unsigned Texture::Make(glm::ivec2 size, Sampling sampling) {
+Texture::Texture(glm::ivec2 size, Sampling sampling) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (std::max(size.x, size.y) > largest) {
     throw DisplayError(fmt::format("the graphics driver cannot hold a texture of {} x {}", size.x, size.y));
   }
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
+  glGenTextures(1, &_id);
+  Bind();
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
   const GLint filter = sampling == Sampling::Smooth ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  return id;
-}
-
-void Texture::Grow(glm::ivec2 size) {
-  const GLuint grown = Make(size, _sampling);
-  GLint drawing = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-  std::array<GLuint, 2> framebuffers{};
-  glGenFramebuffers(2, framebuffers.data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers[0]);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers[1]);
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, grown, 0);
-  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-  glDeleteFramebuffers(2, framebuffers.data());
-  glDeleteTextures(1, &_id);
-  _id = grown;
-  _size = size;
 }
 
 Texture::~Texture() { glDeleteTextures(1, &_id); }

@@ -28,19 +28,12 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
-  glm::ivec2 Size() const { return _size; }
   void Write(glm::ivec2 corner, const Bitmap& bitmap);
-  /// To a larger size, keeping what it holds where it is. What is new is undefined until written.
-  void Grow(glm::ivec2 size);
   void Bind() const;
   unsigned Id() const { return _id; }
 
  private:
-  static unsigned Make(glm::ivec2 size, Sampling sampling);
-
   unsigned _id = 0;
-  glm::ivec2 _size;
-  Sampling _sampling;
 };
 
 /// A texture the size of the view that drawing can be sent into instead of the window, to be drawn from later.

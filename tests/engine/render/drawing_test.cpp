@@ -211,17 +211,6 @@ TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {
   expectAsAfresh("once the light moves");
 }
 
-TEST_F(Drawing, TheAtlasGrowsMidFrameAndWhatItHeldStaysInPlace) {
-  // The test's atlas is 512 x 512, in pages of 64 rows: the stripes take a second page.
-  Make(R"({"position": [-2, 2], "SpriteRenderer": {"sprite": "quarters"}})");
-  ExpectPixels({{{-1.8, 2.8}, Red}, {{-1.2, 2.2}, White}});
-  Make(R"({"position": [0, -2], "scale": 2, "SpriteRenderer": {"sprite": "stripes"}})");
-  Make(R"({"position": [2, 2], "SpriteRenderer": {"sprite": "frame"}})");
-  for (int frame = 0; frame < 2; ++frame) {
-    ExpectPixels({{{-1.8, 2.8}, Red}, {{-1.2, 2.8}, Green}, {{-1.2, 2.2}, White}, {{1.6, 2}, Red}, {{2, 2}, Green}});
-  }
-}
-
 TEST_F(Drawing, APictureIsReadOnlyOnceItShowsAndAMissingOneIsOneError) {
   Object& object = Make(R"({"position": [9, 0], "SpriteRenderer": {"sprite": "lost"}})");
   const int errors = Log::ErrorCount();

@@ -20,8 +20,6 @@ platform::Bitmap LoadPicture(const std::string& path, int reduction, bool grey) 
   return std::move(*picture);
 }
 
-int PageRows(Vec2i size) { return (size.y + Atlas::Pages - 1) / Atlas::Pages; }
-
 /// To a hundredth of an em, which is as fine as anyone sees.
 uint64_t Hundredths(float ems) { return std::clamp(static_cast<int>(ems * 100), 0, 255); }
 
@@ -45,11 +43,11 @@ class Atlas::Packer {
   std::vector<stbrp_node> _nodes;
 };
 
-Atlas::Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeChanging)
+Atlas::Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeEmptying)
     : _spriteFolder(std::move(spriteFolder)),
       _size(size),
-      _texture({size.x, PageRows(size)}),
-      _beforeChanging(std::move(beforeChanging)),
+      _texture(size),
+      _beforeEmptying(std::move(beforeEmptying)),
       _packer(std::make_unique<Packer>(size)) {}
 
 Atlas::~Atlas() = default;
@@ -88,7 +86,7 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
   const platform::Bitmap framed = CutOutFramed(picture, inked);
   std::optional<Vec2i> place = _packer->Place(framed.size);
   if (!place) {
-    _beforeChanging();
+    _beforeEmptying();
     _patches.clear();
     _packer = std::make_unique<Packer>(_size);
     place = _packer->Place(framed.size);
@@ -97,7 +95,6 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
     Log::Error("A picture of {} x {} is larger than the atlas.", picture.size.x, picture.size.y);
     return {};
   }
-  if (place->y + framed.size.y > _texture.Size().y) Grow(place->y + framed.size.y);
   _texture.Write(*place, framed);
 
   // Texels count from the top, fractions from the bottom.
@@ -106,27 +103,11 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
     const Vec2 bottomLeft(rect.corner.x, picture.size.y - rect.corner.y - rect.size.y);
     return Rect{bottomLeft / whole, Vec2(rect.size) / whole};
   };
-  const Vec2 pictureBottomLeft(*place + 1 - inked.corner + Vec2i{0, picture.size.y});
-  const Vec2 texels{whole.x, -whole.y};
-  const Vec2 textureSize(_texture.Size());
+  const Vec2i pictureBottomLeft = *place + 1 - inked.corner + Vec2i{0, picture.size.y};
   return {.inked = toFractions(inked),
           .solid = toFractions(SolidRect(picture)),
-          .uvOrigin = pictureBottomLeft / textureSize,
-          .uvSize = texels / textureSize,
-          .texelOrigin = pictureBottomLeft,
-          .texelSize = texels};
-}
-
-void Atlas::Grow(int rows) {
-  _beforeChanging();  // what was drawn so far has the texture's old size in its UVs
-  const int page = PageRows(_size);
-  const int grown = std::min(_size.y, (rows + page - 1) / page * page);
-  _texture.Grow({_size.x, grown});
-  const Vec2 textureSize(_texture.Size());
-  for (auto& [key, patch] : _patches) {
-    patch.uvOrigin = patch.texelOrigin / textureSize;
-    patch.uvSize = patch.texelSize / textureSize;
-  }
+          .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
+          .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
 }
 
 }  // namespace cinder

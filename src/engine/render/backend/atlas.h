@@ -20,9 +20,7 @@ struct AtlasPatch {
   Rect solid;  // a part that hides what lies beneath
   Vec2 uvOrigin{0};
   Vec2 uvSize{0};
-  Rect glyphBox;        // for a glyph, where the picture goes, in ems
-  Vec2 texelOrigin{0};  // what the two UV fields are, in texels
-  Vec2 texelSize{0};
+  Rect glyphBox;  // for a glyph, where the picture goes, in ems
 };
 
 /// The one texture that everything is drawn from, which is why a frame takes so few draw calls.
@@ -30,17 +28,13 @@ struct AtlasPatch {
 /// A sprite or glyph is packed into it when first drawn, at about the size it is drawn. So the game starts without
 /// loading art that it does not show, and shrunken sprites are smooth without mipmaps, which are slow with no GPU.
 /// A full atlas is emptied, and fills again with what is still in use.
-///
-/// Its texture starts with the first of a few pages of rows, and grows a page at a time as art fills it: a screen
-/// seldom needs all of it, and memory that is given is also memory that must be filled.
 class Atlas {
  public:
   /// The most times that a sprite is halved.
   static constexpr int MaxReduction = 2;
-  static constexpr int Pages = 8;
 
-  /// `beforeChanging` is the last chance to draw with the patches given out so far.
-  Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeChanging);
+  /// `beforeEmptying` is the last chance to draw with the patches given out so far.
+  Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeEmptying);
   ~Atlas();
 
   void Bind() const { _texture.Bind(); }
@@ -69,13 +63,11 @@ class Atlas {
   template <class Maker>
   const AtlasPatch& FindOrAdd(const Key& key, Maker make);
   AtlasPatch Store(const platform::Bitmap& picture);
-  /// To hold at least `rows`.
-  void Grow(int rows);
 
   std::string _spriteFolder;
   Vec2i _size;
   platform::Texture _texture;
-  std::function<void()> _beforeChanging;
+  std::function<void()> _beforeEmptying;
   std::unique_ptr<Packer> _packer;
   std::unordered_map<Key, AtlasPatch, KeyHash> _patches;
 };
