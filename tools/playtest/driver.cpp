@@ -135,6 +135,8 @@ double Driver::TimeDrawing() {
 
 int Driver::DrawCalls() const { return _renderer ? _renderer->DrawCalls() : 0; }
 
+double Driver::ScreensDrawn() const { return _renderer ? _renderer->ScreensDrawn() : 0; }
+
 Driver::Timing Driver::TimeFrames(int count) {
   Timing timing;
   std::vector<double> logic;
