@@ -5,7 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawables/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
 #include "game/garage/grid/inventory_visual_manager.h"
 #include "game/items/raid_context.h"
 #include "game/raid/raid_ui_handler.h"
@@ -246,6 +248,26 @@ TEST_F(Garage, ALessonsMessageLeavesTheOpenCellsTheBeltAndWhatItPointsAtInSight)
       overlay->Close();
       player->Frame();
     }
+  }
+}
+
+TEST_F(Garage, EveryLessonsMessageFitsItsBubble) {
+  StartInGarage();
+  for (const TrainingStage stage : MembersOf<TrainingStage>()) {
+    const Ref<TutorialPopupController> overlay = TutorialManager::Instance->ShowStage(stage, {});
+    player->Wait(2.5F);
+    for (const Label* label : overlay->GetObject().GetAllInChildren<Label>()) {
+      if (label->Text().empty()) continue;
+      SCOPED_TRACE(fmt::format("{}: {}", NameOf(stage), label->Text()));
+      const Rect box = Canvas::ScreenRect(label->GetObject());
+      const Rect text = label->ScreenBounds();
+      EXPECT_GE(text.min.x, box.min.x - 1);
+      EXPECT_GE(text.min.y, box.min.y - 1);
+      EXPECT_LE(text.Max().x, box.Max().x + 1);
+      EXPECT_LE(text.Max().y, box.Max().y + 1);
+    }
+    overlay->Close();
+    player->Frame();
   }
 }
 
