@@ -86,6 +86,22 @@ TEST_F(Saving, AFieldOfTheWrongShapeFallsBackAloneAndTheFileAsReadIsKeptAside) {
   EXPECT_EQ(OnDisk()["CurrenciesData"]["coin"].AsInteger(), 7);
 }
 
+TEST_F(Saving, ADamagedRecordThatNothingRewritesIsKeptAsideOnceOverManyLaunches) {
+  // Loaded each launch, written by its owner only when the player does something rare.
+  WriteSave(R"({"Init": true, "rare": {"coin": 7, "energy": "full"}, "rareFlag": "yes"})");
+  for (int launch = 0; launch < 3; ++launch) {
+    SCOPED_TRACE(launch);
+    Start();
+    EXPECT_EQ(Save().LoadData<CurrenciesData>("rare").coin, 7);
+    EXPECT_EQ(Save().LoadData("rareFlag", false), false);
+    Save().SaveData("launch", launch);
+    player->Blur();
+  }
+  EXPECT_TRUE(platform::Exists(SavePath() + ".unreadable-1"));
+  EXPECT_FALSE(platform::Exists(SavePath() + ".unreadable-2"));
+  EXPECT_EQ(OnDisk()["rare"]["coin"].AsInteger(), 7);
+}
+
 TEST_F(Saving, ASaveThatIsThereButCannotBeReadIsLeftAloneAndNothingIsWritten) {
   // Each is there but fails when read, as a folder does, and as the system's view of memory does where none is
   // mapped; permissions would not stop the superuser.
