@@ -126,7 +126,10 @@ TEST(Records, SurviveAWriteAndLoseOnlyTheFieldsOfAWrongShape) {
   ASSERT_TRUE(damaged);
   EXPECT_EQ(damaged->fuel, Fuel::Oil);
   EXPECT_EQ(damaged->share, 0.5F);
-  EXPECT_THAT(damaged->stops, ElementsAre());
+  EXPECT_THAT(damaged->stops, ElementsAre(Vec2{1, 2}, Vec2{0}));  // an element keeps its place
+  EXPECT_THAT(fallenBack, ElementsAre("[1]"));
+  fallenBack.clear();
+  EXPECT_THAT(FromValue<Record>(ParseJson(R"({"stops": {"x": 1}})"), Record(), &fallenBack)->stops, ElementsAre());
   EXPECT_THAT(fallenBack, ElementsAre("stops"));
   EXPECT_FALSE(FromValue<Record>(ParseJson("[3]")));
   EXPECT_THROW(ParseJson(std::string(100'000, '[')), ContentError);

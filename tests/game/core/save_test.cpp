@@ -86,6 +86,21 @@ TEST_F(Saving, AFieldOfTheWrongShapeFallsBackAloneAndTheFileAsReadIsKeptAside) {
   EXPECT_EQ(OnDisk()["CurrenciesData"]["coin"].AsInteger(), 7);
 }
 
+TEST_F(Saving, AnElementOfTheWrongShapeFallsBackAloneAndTheRestOfItsListLoads) {
+  WriteSave(R"({"Init": true, "wallets": [{"coin": 1}, "lost", {"coin": 3, "energy": "full"}],
+                "slots": [true, 2], "byName": {"a": 1, "b": [2], "c": 3}})");
+  Start();
+  const auto wallets = Save().LoadData<std::vector<CurrenciesData>>("wallets");
+  ASSERT_EQ(wallets.size(), 3U);
+  EXPECT_EQ(wallets[0].coin, 1);
+  EXPECT_EQ(wallets[1].coin, 0);
+  EXPECT_EQ(wallets[2].coin, 3);
+  EXPECT_EQ(Save().LoadData("slots", std::array{false, true}), (std::array{true, true}));
+  using ByName = std::map<std::string, int>;
+  EXPECT_EQ(Save().LoadData<ByName>("byName"), (ByName{{"a", 1}, {"b", 0}, {"c", 3}}));
+  EXPECT_TRUE(platform::Exists(SavePath() + ".unreadable-1"));
+}
+
 TEST_F(Saving, ADamagedRecordThatNothingRewritesIsKeptAsideOnceOverManyLaunches) {
   // Loaded each launch, written by its owner only when the player does something rare.
   WriteSave(R"({"Init": true, "rare": {"coin": 7, "energy": "full"}, "rareFlag": "yes"})");
