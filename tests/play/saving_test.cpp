@@ -25,5 +25,16 @@ TEST_F(SavingTrouble, APlayerWhoseProgressCannotBeSavedIsToldOnceAndTheGameKeeps
   EXPECT_TRUE(platform::Exists(options.host.dataFolder + "/SaveFile.es3"));
 }
 
+TEST_F(SavingTrouble, APlayerWhoseSaveCannotBeReadIsToldThatNothingWillBeSaved) {
+  ASSERT_TRUE(platform::CreateFolders(dataFolder / "SaveFile.es3/inside"));
+  Start();
+  EXPECT_TRUE(Await(
+      [](const Look& look) {
+        return look.Shows("Your saved progress cannot be read") && look.Shows("Nothing you do now will be saved");
+      },
+      5));
+  TakeErrors();
+}
+
 }  // namespace
 }  // namespace cinder

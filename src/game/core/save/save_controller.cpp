@@ -115,9 +115,10 @@ std::string_view Why(const platform::Status& trouble) {
 /// moments.
 void SaveController::TellThePlayer(const platform::Status& trouble, bool reading) {
   if (std::exchange(_playerTold, true)) return;
-  _notice = reading ? fmt::format("Your progress cannot be read: {}. Nothing will be saved until the game restarts.",
-                                  Why(trouble))
-                    : fmt::format("Progress cannot be saved: {}. The game keeps trying.", Why(trouble));
+  // Restarting may not mend it, so nothing here promises that it will.
+  _notice = reading
+                ? fmt::format("Your saved progress cannot be read: {}. Nothing you do now will be saved.", Why(trouble))
+                : fmt::format("Progress cannot be saved: {}. The game keeps trying.", Why(trouble));
 }
 
 void SaveController::OnUpdate(Seconds /*deltaTime*/) {
