@@ -87,9 +87,9 @@ void SaveController::ReportWrongShape(std::string_view key, const std::vector<st
   if (fields.empty()) {
     Log::Warning("The saved record \"{}\" has the wrong shape and reads as its default.", key);
   } else {
-    Log::Warning("In the saved record \"{}\", {} of the wrong shape and {} its default.", key,
-                 fmt::format("\"{}\" {}", fmt::join(fields, "\", \""), fields.size() == 1 ? "is" : "are"),
-                 fields.size() == 1 ? "takes" : "take");
+    const bool one = fields.size() == 1;
+    Log::Warning("In the saved record \"{}\", \"{}\" {} of the wrong shape and {}.", key, fmt::join(fields, "\", \""),
+                 one ? "is" : "are", one ? "takes its default" : "take their defaults");
   }
   if (_file) _file->KeepAsideWhatWasRead();
 }
