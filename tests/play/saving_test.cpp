@@ -22,7 +22,15 @@ TEST_F(SavingTrouble, APlayerWhoseProgressCannotBeSavedIsToldOnceAndTheGameKeeps
 
   ASSERT_TRUE(platform::RemoveFile(obstacle));
   player->Blur();
-  EXPECT_TRUE(platform::Exists(options.host.dataFolder + "/SaveFile.es3"));
+  const std::string save = options.host.dataFolder + "/SaveFile.es3";
+  EXPECT_TRUE(platform::Exists(save));
+
+  // Once saving has worked again, a new spell of trouble is told again.
+  ASSERT_TRUE(platform::RemoveFile(save));
+  ASSERT_TRUE(platform::CreateFolders(save + "/in the way"));
+  player->Blur();
+  EXPECT_TRUE(Await(toldOfIt, 5));
+  TakeErrors();
 }
 
 TEST_F(SavingTrouble, APlayerWhoseSaveCannotBeReadIsToldThatNothingWillBeSaved) {
