@@ -40,6 +40,16 @@ TEST_F(Script, ALookListsTheTextsOfTheWorldThatAreInView) {
   EXPECT_EQ(texts.AsArray()[0]["text"].AsString(), "near");
 }
 
+TEST_F(Script, AWindowWiderThanTheGameAllowsShowsItBetweenBars) {
+  for (const auto& [window, game] : {std::pair{Vec2i{1280, 1280}, Vec2i{960, 1280}},
+                                     {Vec2i{960, 1280}, Vec2i{960, 1280}},
+                                     {Vec2i{720, 1600}, Vec2i{720, 1600}}}) {
+    options.screenSize = window;
+    Launch();
+    EXPECT_EQ(Vec2i(Screen::Size()), game);
+  }
+}
+
 TEST_F(Script, TimePassesOnlyAsTheCommandsSay) {
   Commands commands(*player);
   for (const char* line : {"wait 0.5", "tap 1 1", "drag 1 1 90 90", "press 1 1", "move 2 2", "release", "wait 0.2333",

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "game/core/states/game_state_machine.h"
 #include "game/equipment/equipment_ui.h"
+#include "game/equipment/popups/item_details_popup.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "support/garage_test.h"
 
@@ -94,6 +95,15 @@ TEST_F(Equipment, TheCollectionScrollsUnderAFingerOnACard) {
   EXPECT_EQ(Loadout(), before);
 }
 
+TEST_F(Equipment, ACardDraggedStraightUpIntoTheLoadoutLeavesTheCollectionAsItWas) {
+  Open();
+  const Vec2 from = Card(Pitcher);
+  player->Drag(from, {from.x, Slot(1).y});
+  EXPECT_THAT(Loadout(), testing::Contains(Pitcher));
+  player->Wait(1);
+  EXPECT_TRUE(See().Shows("Collection"));
+}
+
 TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItemForOneRaid) {
   Open();
   player->Tap(Slot(7));
@@ -119,6 +129,17 @@ TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItemForOneRaid) {
   EXPECT_TRUE(See().Shows("UNLOCK SLOT #7?"));
 }
 
+TEST_F(Equipment, ASlotOpenedByAnAdvertStaysOpenIfTheGameDiesThen) {
+  Open();
+  player->Tap(Slot(7));
+  player->Wait(5);
+  Use("AdSlotUnlockPopup._watchAdButton");
+  WatchAdvert();
+  ASSERT_TRUE(EquipmentSystem().IsAdSlotUnlocked(0));
+  Start();
+  EXPECT_TRUE(EquipmentSystem().IsAdSlotUnlocked(0));
+}
+
 TEST_F(Equipment, EachAdvertSlotLeadsToTheOfferThatOpensItForGood) {
   for (const auto& [slot, offer] : {std::pair{7, "OfferFullNoAds"}, {8, "OfferVip"}}) {
     Open();
@@ -137,6 +158,12 @@ TEST_F(Equipment, AnUpgradeIsPaidForAndOpensThePerksOfItsLevel) {
   Own(MachineGun, 1, price.fragmentCost + 1, price.coinCost + 7);
   Open();
   player->Tap(Card(MachineGun));
+  player->Wait(0.5F);
+  // The perks of the levels to come lie further down the list.
+  const Vec2 perks =
+      Middle(Scene::Get().FindFirst<ItemDetailsPopup>()->GetObject().GetInChildren<ScrollView>()->GetObject());
+  player->Drag(perks + Vec2{0, 60}, perks - Vec2{0, 60});
+  player->Wait(1);
   EXPECT_TRUE(See().Shows("Lv.2 "));
 
   Use("ItemDetailsPopup.upgradeButton");

@@ -400,6 +400,18 @@ TEST_F(Shop, AClockSetBackLeavesNoWaitLongerThanItsOwn) {
   EXPECT_FALSE(TimerService::Instance->HasTimer(IdlePackController::TimerId));
 }
 
+TEST_F(Shop, RedrawsSpentOnADayAheadStaySpentWhenThatDayComes) {
+  StartWith(R"({"adTicket": 5})");
+  PassHours(24);
+  Tap(Redraw);
+  PassHours(-24);
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
+  Tap(Redraw);
+  EXPECT_TRUE(See().Shows("Daily limits: 18"));
+  PassHours(24);
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 18"));
+}
+
 TEST_F(Shop, DamagedRecordsLoadToAUsableShop) {
   const int64_t today = options.now.Date().Ticks();
   const auto daily = [&](std::string_view offer) {
@@ -530,6 +542,22 @@ TEST_P(ShopDay, ADayBegunEarlierThanTheOneBeforeGivesNothingTwice) {
   PassHours(23.5);
   EXPECT_FALSE(anythingFree()) << "the same day again is not a new one";
   EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 19"));
+}
+
+TEST_P(ShopDay, AClockSetBackDaysInASessionBringsTheNextDayWhenARestartWould) {
+  StartWith(R"({"adTicket": 5})");
+  Tap(FreeCoins);
+  Tap(Special);
+  Tap(Redraw);
+  const auto anythingFree = [&] { return Offers("Stack/Badge") || Offers("Special/Badge"); };
+
+  PassHours(-24 * 5);
+  EXPECT_FALSE(anythingFree());
+  PassHours(GetParam().hoursToMidnight + 23.5);
+  EXPECT_FALSE(anythingFree()) << "the day that the clock now reads as tomorrow was spent already";
+  PassHours(1);
+  EXPECT_TRUE(Offers("Stack/Badge") && Offers("Special/Badge")) << "not five days on, when the clock catches up";
+  EXPECT_TRUE(ShowsNear(Redraw, "Daily limits: 20"));
 }
 
 TEST_P(ShopDay, TheIdlePackWaitsHalfAnHourAndSkipsThreeTimesALocalDay) {

@@ -1,6 +1,6 @@
 // A full grid against a crowd. The budget for 40 enemies: logic of 0.5 ms at the median and 1.5 ms at p99, 30 draw
-// calls, and drawing in twice the time of BareGl with three layers and 200 sprites. Four times the load may cost five
-// times the logic.
+// calls, and drawing in twice the time of BareGl with three layers and 200 sprites. Four times the load may cost 4.5
+// times the logic, and sixteen times the load twenty times: the crowd stands close, so whatever pairs things up shows.
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +44,8 @@ BENCHMARK(FightLogic)
     ->ArgName("load")
     ->Arg(1)
     ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
     ->Iterations(1800)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

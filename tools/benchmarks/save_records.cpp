@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/content/json.h"
 #include "engine/content/fields.h"
+#include "engine/content/json.h"
 
 namespace cinder {
 namespace {
@@ -34,7 +34,8 @@ BENCHMARK(WriteSave)->RangeMultiplier(4)->Range(25'000, 800'000)->Complexity()->
 void RecordOfManyEntries(benchmark::State& state) {
   std::map<std::string, int> entries;
   for (int64_t i = 0; i < state.range(0); ++i) entries[fmt::format("key{}", i)] = static_cast<int>(i);
-  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(FromValue<std::map<std::string, int>>(ToValue(entries)));
+  for ([[maybe_unused]] auto iteration : state)
+    benchmark::DoNotOptimize(FromValue<std::map<std::string, int>>(ToValue(entries)));
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(RecordOfManyEntries)->RangeMultiplier(4)->Range(25'000, 800'000)->Complexity()->Unit(benchmark::kMillisecond);

@@ -26,6 +26,8 @@ Driver::Driver(const Options& options)
       _now(options.now),
       _errorsBefore(Log::ErrorCount()) {
   Engine::Options engineOptions = options;
+  // As the game's window does, one wider than the game allows shows it between bars, which no shot or touch sees.
+  engineOptions.screenSize = platform::View::Within(options.screenSize).size;
   engineOptions.host.captureScreen = [this](const std::string& path) { return Shot(path); };
   _engine = std::make_unique<Engine>(engineOptions, RegisterGameTypes);
   if (options.boot) BootGame();
@@ -132,6 +134,8 @@ double Driver::TimeDrawing() {
 }
 
 int Driver::DrawCalls() const { return _renderer ? _renderer->DrawCalls() : 0; }
+
+double Driver::ScreensDrawn() const { return _renderer ? _renderer->ScreensDrawn() : 0; }
 
 Driver::Timing Driver::TimeFrames(int count) {
   Timing timing;

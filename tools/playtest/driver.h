@@ -73,6 +73,8 @@ class Driver {
   double TimeDrawing();
   /// Of the last drawing.
   int DrawCalls() const;
+  /// Of the last frame drawn: how many times over its pixels were drawn.
+  double ScreensDrawn() const;
 
  private:
   void Send(const platform::WindowEvent& event);

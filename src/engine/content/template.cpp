@@ -1,5 +1,7 @@
 #include "engine/content/template.h"
 
+#include <span>
+
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/content/inheritance.h"
@@ -33,9 +35,47 @@ struct Override {
   bool used = false;
 };
 
+/// Works out a tree one object at a time, so that a caller with frames to spare can spread the work over them.
 class Compiler {
  public:
-  Node Compile(const Value& written, std::string_view fallbackName) {
+  Compiler(const Value& written, std::string_view fallbackName) { Open(written, fallbackName); }
+
+  /// Works out one more object; true once the whole tree is done.
+  bool Advance() {
+    while (!_open.empty()) {
+      OpenNode& last = _open.back();
+      if (last.nextChild < last.children.AsArray().size()) {
+        const Value& child = last.children.AsArray()[last.nextChild++];
+        Open(child, child["extends"].AsString());
+        return false;
+      }
+      Close();
+    }
+    return true;
+  }
+
+  /// The whole tree, once `Advance` has said so.
+  Node Result() && { return std::move(_done); }
+
+  static Node Compile(const Value& written, std::string_view fallbackName) {
+    Compiler compiler(written, fallbackName);
+    while (!compiler.Advance()) {
+    }
+    return std::move(compiler).Result();
+  }
+
+ private:
+  static constexpr int DeepestNesting = 40;
+
+  /// An object whose own definition is worked out, and whose children are still to come.
+  struct OpenNode {
+    Node node;
+    Value children;
+    size_t nextChild = 0;
+    size_t outerOverrides = 0;
+  };
+
+  void Open(const Value& written, std::string_view fallbackName) {
     if (!written.IsMap()) throw ContentError(written.GetPlace(), "expected an object");
     if (++_depth > DeepestNesting) throw ContentError(written.GetPlace(), "this template contains itself");
     Value definition = Inherit(Overridden(written));
@@ -49,18 +89,25 @@ class Compiler {
     const size_t outerOverrides = _overrides.size();
     for (const Value::Member& member : overrides.AsMap()) _overrides.push_back({member.key, member.value});
     if (!children.IsNull() && !children.IsArray()) throw ContentError(children.GetPlace(), "expected a list");
-    for (const Value& child : children.AsArray()) node.children.push_back(Compile(child, child["extends"].AsString()));
-    for (; _overrides.size() > outerOverrides; _overrides.pop_back()) {
-      const Override& last = _overrides.back();
-      if (!last.used)
-        throw ContentError(last.change.GetPlace(), fmt::format("no object \"{}\" to override", last.path));
-    }
-    --_depth;
-    return node;
+    _open.push_back({std::move(node), children, 0, outerOverrides});
   }
 
- private:
-  static constexpr int DeepestNesting = 40;
+  void Close() {
+    OpenNode& last = _open.back();
+    for (; _overrides.size() > last.outerOverrides; _overrides.pop_back()) {
+      const Override& override = _overrides.back();
+      if (!override.used)
+        throw ContentError(override.change.GetPlace(), fmt::format("no object \"{}\" to override", override.path));
+    }
+    --_depth;
+    Node node = std::move(last.node);
+    _open.pop_back();
+    if (_open.empty()) {
+      _done = std::move(node);
+    } else {
+      _open.back().node.children.push_back(std::move(node));
+    }
+  }
 
   static std::string LastPart(std::string_view id) { return std::string(id.substr(id.rfind('/') + 1)); }
 
@@ -99,6 +146,8 @@ class Compiler {
 
   std::vector<Override> _overrides;
   int _depth = 0;
+  std::vector<OpenNode> _open;
+  Node _done;
 };
 
 struct Unbound {
@@ -127,17 +176,8 @@ void Validate(const Object& object, const Node& node) {
   for (size_t i = 0; i < node.children.size(); ++i) Validate(*object.Children()[i], node.children[i]);
 }
 
-}  // namespace
-
-Template::Template(std::string id, Value definition) : _id(std::move(id)), _definition(std::move(definition)) {}
-
-Template::~Template() = default;
-
-Object& Template::Build(Object* parent) const {
-  if (!_root) _root = std::make_unique<Node>(Compiler().Compile(_definition, _id));
-  Object& root = Object::Create(_root->name, parent);
-  std::vector<Unbound> unbound;
-  Furnish(root, *_root, unbound);
+/// Reads each component's fields, now that every object that they may refer to exists.
+void Bind(Object& root, std::span<const Unbound> unbound) {
   try {
     for (const Unbound& entry : unbound) {
       Read(Reader{.object = &entry.component->GetObject(), .root = &root}, *entry.fields, *entry.component);
@@ -146,6 +186,25 @@ Object& Template::Build(Object* parent) const {
     root.Destroy();
     throw;
   }
+}
+
+}  // namespace
+
+Template::Template(std::string id, Value definition) : _id(std::move(id)), _definition(std::move(definition)) {}
+
+Template::~Template() = default;
+
+const Node& Template::Compiled() const {
+  if (!_root) _root = std::make_unique<Node>(Compiler::Compile(_definition, _id));
+  return *_root;
+}
+
+Object& Template::Build(Object* parent) const {
+  const Node& compiled = Compiled();
+  Object& root = Object::Create(compiled.name, parent);
+  std::vector<Unbound> unbound;
+  Furnish(root, compiled, unbound);
+  Bind(root, unbound);
   return root;
 }
 
@@ -157,6 +216,61 @@ void Template::Check() const {
 const Object& Template::Prototype() const {
   if (!_prototype.IsAlive()) _prototype = Build(&Scene::Get().Backstage());
   return *_prototype;
+}
+
+struct StagedBuild::Work {
+  // Each is a few hundredths of a millisecond of work.
+  static constexpr int ObjectsPerStep = 8;
+  static constexpr size_t ComponentsPerStep = 48;
+
+  std::optional<Compiler> compiler;
+  Ref<Object> root;
+  std::vector<Unbound> unbound;
+  size_t bound = 0;
+};
+
+StagedBuild::StagedBuild(const Template& source) : _source(source), _work(std::make_unique<Work>()) {}
+
+StagedBuild::~StagedBuild() {
+  if (_work && _work->root) _work->root->Destroy();
+}
+
+bool StagedBuild::Step() {
+  if (!_work) Fatal(fmt::format("The staged copy of {} has already been placed.", _source.Id()));
+  Work& work = *_work;
+  if (!_source._root) {
+    if (!work.compiler) work.compiler.emplace(_source._definition, _source._id);
+    for (int object = 0; object < Work::ObjectsPerStep; ++object) {
+      if (!work.compiler->Advance()) continue;
+      // Another copy may have needed the whole tree at once meanwhile; the two are the same.
+      if (!_source._root) _source._root = std::make_unique<Node>(std::move(*work.compiler).Result());
+      work.compiler.reset();
+      break;
+    }
+    return false;
+  }
+  if (!work.root) {
+    // Beneath the backstage, which never runs and which no search looks at.
+    work.root = Object::Create(_source._root->name, &Scene::Get().Backstage());
+    Furnish(*work.root, *_source._root, work.unbound);
+    return work.unbound.empty();
+  }
+  const size_t count = std::min(Work::ComponentsPerStep, work.unbound.size() - work.bound);
+  const std::span<const Unbound> share = std::span(work.unbound).subspan(work.bound, count);
+  work.bound += count;
+  Bind(*work.root, share);
+  return work.bound == work.unbound.size();
+}
+
+Object& StagedBuild::Place(Object* parent, std::optional<Vec2> position) {
+  while (!Step()) {
+  }
+  Object& object = *_work->root;
+  _work.reset();
+  object.SetParent(parent, Keep::Local);
+  if (position) object.SetPosition(*position);
+  object.AwakenTree();
+  return object;
 }
 
 Object& Instantiate(const Template& source, Object* parent, std::optional<Vec2> position) {

@@ -32,12 +32,40 @@ class Template {
   struct Node;
 
  private:
+  friend class StagedBuild;
+
+  const Node& Compiled() const;
   const Object& Prototype() const;
 
   std::string _id;
   Value _definition;
   mutable std::unique_ptr<Node> _root;  // worked out on first use
   mutable Ref<Object> _prototype;
+};
+
+/// A copy of a template made a little at a time, out of sight, for a caller with frames to spare: a level is built
+/// while the cover slides over the screen. Nothing of it runs, and nothing finds it, until it is placed. The work done
+/// at each step is counted in objects and components, not in time, so a game repeats.
+class StagedBuild {
+ public:
+  explicit StagedBuild(const Template& source);
+  /// Throws away a copy that was never placed. An owner in the scene ends it in its destroy hook at the latest.
+  ~StagedBuild();
+  StagedBuild(const StagedBuild&) = delete;
+  StagedBuild& operator=(const StagedBuild&) = delete;
+
+  const Template& Source() const { return _source; }
+  /// Does a share of the work; true once only placing is left. Throws `ContentError`.
+  bool Step();
+  /// Finishes whatever is left, then places the copy as `Instantiate` would have made it: beneath `parent`, at the
+  /// template's own local position or at a world position, with its creation and enable hooks run. Once only.
+  Object& Place(Object* parent = nullptr, std::optional<Vec2> position = {});
+
+ private:
+  struct Work;
+
+  const Template& _source;
+  std::unique_ptr<Work> _work;
 };
 
 /// A running copy, at the template's own local position or at a world position. Its creation and enable hooks have run.

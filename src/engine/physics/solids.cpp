@@ -8,9 +8,16 @@ namespace {
 constexpr Seconds LongestStep = 1 / 60.F;
 constexpr int VelocityIterations = 6;
 constexpr int PositionIterations = 3;
+constexpr int LaneCrowd = 12;  // dynamic mirrors a lane of lonely ones takes
 
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromBox2d(const b2Vec2& v) { return {v.x, v.y}; }
+
+std::unique_ptr<b2World> NewWorld(const PhysicsSettings& settings, b2ContactListener& listener) {
+  auto world = std::make_unique<b2World>(ToBox2d(settings.Gravity()));
+  world->SetContactListener(&listener);
+  return world;
+}
 
 Collider& ColliderOf(b2Fixture* fixture) {
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
@@ -27,11 +34,8 @@ class Solids::Listener : public b2ContactListener {
   std::vector<Contact>* contacts = nullptr;
 };
 
-Solids::Solids(const PhysicsSettings& settings)
-    : _settings(settings),
-      _listener(std::make_unique<Listener>()),
-      _world(std::make_unique<b2World>(ToBox2d(settings.Gravity()))) {
-  _world->SetContactListener(_listener.get());
+Solids::Solids(const PhysicsSettings& settings) : _settings(settings), _listener(std::make_unique<Listener>()) {
+  _lanes.push_back({NewWorld(settings, *_listener)});
 }
 
 Solids::~Solids() = default;
@@ -47,7 +51,9 @@ void Solids::Step(Seconds deltaTime, std::vector<Contact>& contacts) {
   _listener->contacts = &contacts;
   const int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / LongestStep - 0.01F)));
   for (int step = 0; step < steps; ++step) {
-    _world->Step(deltaTime / static_cast<float>(steps), VelocityIterations, PositionIterations);
+    for (const Lane& lane : _lanes) {
+      lane.world->Step(deltaTime / static_cast<float>(steps), VelocityIterations, PositionIterations);
+    }
   }
   for (Mirror& mirror : _mirrors) Pull(mirror);
 }
@@ -57,9 +63,13 @@ void Solids::ApplyChanges() {
   const auto isChanged = [this](const Ref<Object>& object) {
     return !object || std::ranges::find(_changed, object.get(), &Ref<Object>::get) != _changed.end();
   };
+  const auto drop = [this](const Mirror& mirror) {
+    DestroyBodies(mirror);
+    if (mirror.lane > 0) --_lanes[mirror.lane].crowd;
+  };
   std::erase_if(_mirrors, [&](const Mirror& mirror) {
     const bool outdated = isChanged(mirror.object);
-    if (outdated) _world->DestroyBody(mirror.body);
+    if (outdated) drop(mirror);
     return outdated;
   });
   std::erase_if(_dormant, isChanged);
@@ -69,6 +79,18 @@ void Solids::ApplyChanges() {
   }
   _changed.clear();
   if (_metByDynamic != metBefore) WakeDormant();
+
+  if (!std::exchange(_mayRelane, false)) return;
+  std::vector<Ref<Object>> crowded;
+  std::erase_if(_mirrors, [&](const Mirror& mirror) {
+    const bool isCrowded = mirror.lane > 0 && !IsLonely(mirror.object->GetLayer());
+    if (isCrowded) {
+      drop(mirror);
+      crowded.push_back(mirror.object);
+    }
+    return isCrowded;
+  });
+  for (const Ref<Object>& object : crowded) AddMirror(*object);
 }
 
 void Solids::WakeDormant() {
@@ -79,30 +101,80 @@ void Solids::WakeDormant() {
   });
 }
 
+bool Solids::IsLonely(Layer layer) const {
+  const LayerMask meets = _settings.MetBy(layer);
+  return !meets.Contains(layer) && (meets.Bits() & _dynamicLayers.Bits()) == 0;
+}
+
+size_t Solids::LaneForLonely() {
+  size_t emptiest = 0;
+  for (size_t lane = 1; lane < _lanes.size(); ++lane) {
+    if (emptiest == 0 || _lanes[lane].crowd < _lanes[emptiest].crowd) emptiest = lane;
+  }
+  if (emptiest > 0 && _lanes[emptiest].crowd < LaneCrowd) return emptiest;
+  b2World& world = *_lanes.emplace_back(Lane{NewWorld(_settings, *_listener)}).world;
+  for (Mirror& mirror : _mirrors) {
+    if (mirror.dynamicBody != nullptr) continue;
+    if (b2Body* copy = MakeBody(world, *mirror.object, false)) mirror.bodies.push_back(copy);
+  }
+  return _lanes.size() - 1;
+}
+
 void Solids::AddMirror(Object& object) {
   Body* body = object.Get<Body>();
   const bool isDynamic = body != nullptr && body->IsEnabled() && body->simulated && !body->isKinematic;
-  if (isDynamic) _metByDynamic |= _settings.MetBy(object.GetLayer());
-  if (!isDynamic && !_metByDynamic.Contains(object.GetLayer())) {
+  const Layer layer = object.GetLayer();
+  if (isDynamic) {
+    _metByDynamic |= _settings.MetBy(layer);
+    if (!_dynamicLayers.Contains(layer)) {
+      _dynamicLayers |= layer;
+      _mayRelane = true;
+    }
+  }
+  if (!isDynamic && !_metByDynamic.Contains(layer)) {
     _dormant.emplace_back(object);
     return;
   }
+  Mirror mirror{.object = object, .dynamicBody = isDynamic ? body : nullptr, .position = object.Position()};
+  if (isDynamic) {
+    mirror.lane = IsLonely(layer) ? LaneForLonely() : 0;
+    mirror.bodies.push_back(MakeBody(*_lanes[mirror.lane].world, object, true));
+    if (mirror.lane > 0) ++_lanes[mirror.lane].crowd;
+  } else {
+    for (const Lane& lane : _lanes) {
+      b2Body* copy = MakeBody(*lane.world, object, false);
+      if (copy == nullptr) return;  // nothing solid to mirror
+      mirror.bodies.push_back(copy);
+    }
+  }
+  _mirrors.push_back(std::move(mirror));
+}
+
+b2Body* Solids::MakeBody(b2World& world, Object& object, bool isDynamic) const {
+  const Body* body = object.Get<Body>();
   b2BodyDef definition;
   definition.type = isDynamic ? b2_dynamicBody : b2_staticBody;
   definition.position = ToBox2d(object.Position());
   definition.fixedRotation = true;  // tumbling is the animator's business
   definition.gravityScale = isDynamic ? body->gravityScale : 0;
-  b2Body* mirror = _world->CreateBody(&definition);
+  b2Body* made = world.CreateBody(&definition);
   for (const auto& component : object.Components()) {
     auto* collider = dynamic_cast<Collider*>(component.get());
-    if (collider != nullptr && !collider->IsTrigger() && collider->IsPresent()) AddFixtures(*mirror, *collider);
+    if (collider != nullptr && !collider->IsTrigger() && collider->IsPresent()) AddFixtures(*made, *collider);
   }
-  if (!isDynamic && mirror->GetFixtureList() == nullptr) return _world->DestroyBody(mirror);
+  if (!isDynamic && made->GetFixtureList() == nullptr) {
+    world.DestroyBody(made);
+    return nullptr;
+  }
   if (isDynamic) {
     const b2MassData mass{body->mass, b2Vec2_zero, 0};
-    mirror->SetMassData(&mass);
+    made->SetMassData(&mass);
   }
-  _mirrors.push_back({object, isDynamic ? body : nullptr, mirror, object.Position()});
+  return made;
+}
+
+void Solids::DestroyBodies(const Mirror& mirror) {
+  for (b2Body* body : mirror.bodies) body->GetWorld()->DestroyBody(body);
 }
 
 void Solids::AddFixtures(b2Body& body, Collider& collider) const {
@@ -142,20 +214,24 @@ void Solids::AddFixtures(b2Body& body, Collider& collider) const {
 void Solids::Push(Mirror& mirror) {
   const Vec2 position = mirror.object->Position();
   if (position != mirror.position) {
-    mirror.body->SetTransform(ToBox2d(position), 0);
-    mirror.body->SetAwake(true);
+    for (b2Body* body : mirror.bodies) {
+      body->SetTransform(ToBox2d(position), 0);
+      body->SetAwake(true);
+    }
     mirror.position = position;
   }
-  if (mirror.dynamicBody != nullptr && mirror.dynamicBody->_velocity != FromBox2d(mirror.body->GetLinearVelocity())) {
-    mirror.body->SetLinearVelocity(ToBox2d(mirror.dynamicBody->_velocity));
+  b2Body& body = *mirror.bodies.front();
+  if (mirror.dynamicBody != nullptr && mirror.dynamicBody->_velocity != FromBox2d(body.GetLinearVelocity())) {
+    body.SetLinearVelocity(ToBox2d(mirror.dynamicBody->_velocity));
   }
 }
 
 void Solids::Pull(Mirror& mirror) {
   if (mirror.dynamicBody == nullptr) return;
-  mirror.dynamicBody->_velocity = FromBox2d(mirror.body->GetLinearVelocity());
-  if (!mirror.body->IsAwake()) return;
-  mirror.object->SetPosition(FromBox2d(mirror.body->GetPosition()));
+  const b2Body& body = *mirror.bodies.front();
+  mirror.dynamicBody->_velocity = FromBox2d(body.GetLinearVelocity());
+  if (!body.IsAwake()) return;
+  mirror.object->SetPosition(FromBox2d(body.GetPosition()));
   mirror.position = mirror.object->Position();
 }
 

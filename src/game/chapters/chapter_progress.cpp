@@ -122,7 +122,10 @@ int ChapterProgress::ReplaysLeft(int slot) const {
 
 void ChapterProgress::SetReplaysLeft(int slot, int replays) { StateOf(slot).replayTimesLeft = replays; }
 
-bool ChapterProgress::IsReplayResetDue() const { return DailyReset::IsDue(_lastReplayReset); }
+bool ChapterProgress::IsReplayResetDue() {
+  DailyReset::BringBack(_lastReplayReset);
+  return DailyReset::IsDue(_lastReplayReset);
+}
 
 bool ChapterProgress::ResetReplays() {
   GatherStates();

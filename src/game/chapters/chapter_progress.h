@@ -54,7 +54,8 @@ class ChapterProgress {
 
   int ReplaysLeft(int slot) const;
   void SetReplaysLeft(int slot, int replays);
-  bool IsReplayResetDue() const;
+  /// Brings a reset date that lies too far ahead back first; it is written with the record's next save.
+  bool IsReplayResetDue();
   /// True if any chapter got replays back.
   bool ResetReplays();
 

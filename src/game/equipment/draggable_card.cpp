@@ -48,6 +48,7 @@ void DraggableCard::OnBeginDrag(const PointerEvent& event) {
     return;
   }
   _grip = Grip::Scrolling;
+  _scrolledFrom = equipmentUI->Collection().Offset();
   equipmentUI->Collection().OnBeginDrag(event);
 }
 
@@ -66,6 +67,8 @@ void DraggableCard::OnDrag(const PointerEvent& event) {
       return;
     }
     collection.OnEndDrag({.cancelled = true});
+    // It was the card that was wanted, not the scroll: the heading and the cards come back into view.
+    collection.ScrollTo(_scrolledFrom);
     Lift();
   }
   GetObject().SetPosition(Canvas::FromScreen(event.position));

@@ -10,7 +10,7 @@ class UIItemRefs;
 
 /// An item's card as the finger meets it. That of a locked item takes no touch.
 /// The loadout lies above the collection, so an upward drag could mean either: a card in the collection scrolls it
-/// along until the finger leaves it, and only then comes loose.
+/// along until the finger leaves it, and only then comes loose, while the collection goes back to where it stood.
 class DraggableCard : public Component, public DragHandler {
  public:
   void Describe(Fields& fields) override;
@@ -38,6 +38,7 @@ class DraggableCard : public Component, public DragHandler {
   Ref<EquipmentUI> equipmentUI;
   ItemProgress* itemProgress = nullptr;
   Grip _grip = Grip::None;
+  float _scrolledFrom = 0;  // the collection's offset when the drag began, in canvas units
 };
 
 }  // namespace cinder

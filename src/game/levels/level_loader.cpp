@@ -14,6 +14,11 @@ void LevelLoader::Describe(Fields& fields) {
   fields.Required("levelSpawnPoint", levelSpawnPoint);
 }
 
+void LevelLoader::OnDestroy() {
+  // While hooks run, a copy that was being prepared can still be thrown away; once the scene frees things, it cannot.
+  _prepared.reset();
+}
+
 ChapterData& LevelLoader::GetChapterData(int chapterIndex) const {
   ChapterData* chapter = chaptersCollection->Find(chapterIndex);
   if (chapter == nullptr) throw std::out_of_range("chapterIndex");
@@ -77,6 +82,20 @@ void LevelLoader::AdvanceToNextLevelData() {
   GameLogger::Log("LevelLoader: Следующий уровень — {} / {}", CurrentLevelNumber(), chapter.TotalLevels());
 }
 
+Routine LevelLoader::PrepareLevelInstance() {
+  _prepared.reset();
+  const ChapterData* chapter = GetCurrentChapterData();
+  // Whatever is amiss is left for CreateLevelInstance to say.
+  if (chapter == nullptr || currentLevelIndex < 0 || currentLevelIndex >= chapter->TotalLevels()) co_return;
+  const Template* level = chapter->GetLevelPrefabSafe(currentLevelIndex);
+  if (level == nullptr) co_return;
+  _prepared = std::make_unique<StagedBuild>(*level);
+  const StagedBuild* prepared = _prepared.get();
+  do {
+    co_await NextFrame();
+  } while (_prepared.get() == prepared && !_prepared->Step());
+}
+
 void LevelLoader::CreateLevelInstance() {
   const ChapterData* chapter = GetCurrentChapterData();
   if (chapter == nullptr) {
@@ -94,7 +113,10 @@ void LevelLoader::CreateLevelInstance() {
     GameLogger::LogError("LevelLoader: Префаб уровня {} отсутствует!", currentLevelIndex);
     return;
   }
-  currentLevelInstance = Instantiate(*level, levelSpawnPoint, levelSpawnPoint->Position());
+  const std::unique_ptr<StagedBuild> prepared = std::move(_prepared);
+  currentLevelInstance = prepared && &prepared->Source() == level
+                             ? prepared->Place(levelSpawnPoint, levelSpawnPoint->Position())
+                             : Instantiate(*level, levelSpawnPoint, levelSpawnPoint->Position());
   currentLevelController = currentLevelInstance->Get<LevelController>();
   if (!currentLevelController) GameLogger::LogError("LevelLoader: LevelController не найден на сцене уровня!");
 }
@@ -116,6 +138,7 @@ void LevelLoader::UnloadCurrentLevel() {
 }
 
 void LevelLoader::ResetState() {
+  _prepared.reset();
   MoveToLevel(0);
   UnloadCurrentLevel();
   GameLogger::Log("LevelLoader: Состояние сброшено (currentLevelIndex = 0).");

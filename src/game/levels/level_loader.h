@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/content/template.h"
 #include "engine/scene/object.h"
+#include "engine/time/routine.h"
 #include "game/levels/chapter_data.h"
 
 namespace cinder {
@@ -21,6 +25,7 @@ class IChapterSelection {
 class LevelLoader : public Component {
  public:
   void Describe(Fields& fields) override;
+  void OnDestroy() override;
   /// Without one, the current chapter counts as the selected one and chapters are numbered from 1.
   void SetChapterSelection(IChapterSelection& selection) { _selection = selection; }
 
@@ -43,7 +48,10 @@ class LevelLoader : public Component {
   /// Steps on after a won level, which counts toward the chapter's best progress.
   void AdvanceToNextLevelData();
 
-  /// Replaces the level that stands, if any, by the current one.
+  /// Builds the current level out of sight, a little each frame, for `CreateLevelInstance` to place. The routine ends
+  /// when only placing is left.
+  Routine PrepareLevelInstance();
+  /// Replaces the level that stands, if any, by the current one: the prepared copy when there is one.
   void CreateLevelInstance();
   void InitializeLevel();
   /// Null while no level stands.
@@ -63,6 +71,7 @@ class LevelLoader : public Component {
   Ref<Object> currentLevelInstance;
   Ref<LevelController> currentLevelController;
   Ref<IChapterSelection> _selection;
+  std::unique_ptr<StagedBuild> _prepared;
 };
 
 }  // namespace cinder

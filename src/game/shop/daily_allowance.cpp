@@ -9,7 +9,7 @@ DailyAllowance DailyAllowance::Full(int perDay) { return {perDay, DailyReset::To
 DailyAllowance DailyAllowance::Load(std::string_view key, int perDay) {
   DailyAllowance allowance = SaveController::Instance->LoadData(key, Full(perDay));
   allowance.remainingAd = std::clamp(allowance.remainingAd, 0, std::max(perDay, 0));
-  if (DailyReset::BringBack(allowance.lastResetTicks)) SaveController::Instance->SaveData(key, allowance);
+  if (allowance.BringBack()) SaveController::Instance->SaveData(key, allowance);
   return allowance;
 }
 

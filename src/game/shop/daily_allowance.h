@@ -17,6 +17,8 @@ struct DailyAllowance {
 
   void Describe(Fields& fields);
   bool IsDue() const { return DailyReset::IsDue(lastResetTicks); }
+  /// True if the stamp moved, to be saved.
+  bool BringBack() { return DailyReset::BringBack(lastResetTicks); }
 
   int remainingAd = 0;
   DateTime lastResetTicks;  // the local midnight, in UTC

@@ -52,6 +52,7 @@ void IdlePackController::Initialize() {
     if (id == TimerId) RefreshUI();
   });
   DayRollover::OnDayRollover.Subscribe(this, [this] {
+    if (_skips.BringBack()) SaveData();
     if (_skips.IsDue()) ResetDailyCounters();
   });
   packButton->OnClick.Subscribe(this, &IdlePackController::OnPackButtonClick);

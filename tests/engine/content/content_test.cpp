@@ -72,6 +72,56 @@ TEST_F(ContentTest, TemplatesExtendNestAndTakeParameters) {
   EXPECT_EQ(express.Children().back()->Name(), "Flag");
 }
 
+TEST_F(ContentTest, AStagedCopyIsBuiltOutOfSightAndPlacedAsAnInstanceWouldBe) {
+  std::string cars;
+  for (int i = 0; i < 30; ++i)
+    cars += fmt::format(R"(, {{"name": "Car{}", "extends": "./boiler", "position": [{}, 0]}})", i, i);
+  Define(fmt::format(R"({{
+    "boiler": {{"params": {{"bar": 2}}, "children": [{{"name": "Valve"}}], "Boiler": {{"pressure": "$bar", "valve": "Valve"}}}},
+    "train": {{"position": [0, 3], "children": [
+        {{"name": "Front", "extends": "./boiler", "Boiler": {{"twin": "Back"}}}},
+        {{"name": "Back", "extends": "./boiler", "params": {{"bar": 7}}}}{}]}}
+  }})",
+                     cars));
+  const Template& train = Content::Get().LoadTemplate(Value("test/train"));
+  Object& depot = Object::Create("Depot");
+  depot.SetPosition({100, 0});
+
+  StagedBuild staged(train);
+  int steps = 1;
+  while (!staged.Step()) ++steps;
+  EXPECT_GT(steps, 5) << "the work is spread";
+  EXPECT_THAT(Scene::Get().FindAll<Boiler>(), testing::IsEmpty()) << "nothing of it is in the scene yet";
+
+  const Object& placed = staged.Place(&depot, Vec2{100, 3});
+  const Object& made = Instantiate(train, &depot, Vec2{100, 3});
+  ASSERT_EQ(placed.Children().size(), made.Children().size());
+  EXPECT_EQ(placed.Parent(), &depot);
+  EXPECT_EQ(placed.Position(), made.Position());
+  for (size_t i = 0; i < made.Children().size(); ++i) {
+    EXPECT_EQ(placed.Children()[i]->Name(), made.Children()[i]->Name());
+    EXPECT_EQ(placed.Children()[i]->Position(), made.Children()[i]->Position());
+  }
+  const auto& front = *placed.Find("Front")->Get<Boiler>();
+  EXPECT_EQ(front.twin.get(), placed.Find("Back")->Get<Boiler>()) << "references are bound within the copy";
+  EXPECT_EQ(front.twinPressureAtCreation, 7) << "the creation hooks have run";
+  EXPECT_EQ(Scene::Get().FindAll<Boiler>().size(), 2 * made.Children().size());
+}
+
+TEST_F(ContentTest, AStagedCopyThatIsNeverPlacedLeavesNothing) {
+  Define(R"({"boiler": {"children": [{"name": "Valve"}], "Boiler": {"valve": "Valve"}}})");
+  const Template& boiler = Content::Get().LoadTemplate(Value("test/boiler"));
+  Ref<Object> partial;
+  {
+    StagedBuild staged(boiler);
+    while (!staged.Step()) {
+    }
+    partial = Scene::Get().Backstage().Children().back();
+  }
+  player->Frame();
+  EXPECT_FALSE(partial);
+}
+
 TEST_F(ContentTest, EveryFaultNamesItsFileAndLine) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {R"("Boiler": {"presure": 2})", "unknown field \"presure\""},

@@ -64,6 +64,38 @@ TEST_P(PhysicsAtRate, ABodyThatComesLaterStillLandsOnGroundThatWasMovedMeanwhile
   EXPECT_NEAR(crate.Position().y, -3, 0.03);
 }
 
+TEST_P(PhysicsAtRate, EveryBodyOfAHeapLandsOnTheGroundWhereverCodeHasMovedIt) {
+  Object& ground = Make(Ground);
+  const auto dropHeap = [] {
+    std::vector<Object*> heap;
+    for (int i = 0; i < 40; ++i) {
+      heap.push_back(&At({-5 + 0.01F * static_cast<float>(i), 2},
+                         Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})")));
+    }
+    return heap;
+  };
+  const std::vector<Object*> first = dropHeap();
+  player->Wait(2);
+  for (const Object* crate : first) EXPECT_NEAR(crate->Position().y, 0, 0.03);
+  for (Object* crate : first) crate->Destroy();
+  ground.SetPosition({0, -3});
+  player->Frame();
+  const std::vector<Object*> second = dropHeap();
+  player->Wait(3);
+  for (const Object* crate : second) EXPECT_NEAR(crate->Position().y, -3, 0.03);
+}
+
+TEST_P(PhysicsAtRate, ABodyOfALayerThatMeetsACrowdStandsOnIt) {
+  Make(Ground);
+  const Object& crate = At({-5, 0}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(0.5F);
+  // The ground's layer meets the crate's, so the two must share one world from now on.
+  const Object& lid = At({-5, 3}, Make(R"({"layer": "World", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(2);
+  EXPECT_NEAR(crate.Position().y, 0, 0.03);
+  EXPECT_NEAR(lid.Position().y, 1, 0.05);
+}
+
 using PhysicsTest = EngineTest;
 
 TEST_F(PhysicsTest, QueriesListWhatTheyFindInTheOrderOfEnablingWhateverTheLayers) {

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/combat/projectiles/bullet_pool_manager.h"
 #include "game/combat/projectiles/enemy_bullet_target.h"
 #include "game/combat/projectiles/plain_bullets.h"
@@ -178,6 +180,18 @@ TEST_F(Pools, GrowWhenAllAreInFlightAndClearWithoutAnExplosion) {
   EXPECT_THAT(Scene::Get().FindAll<Bullet>(), IsEmpty());
   EXPECT_THAT(dummy.hits, IsEmpty());
   EXPECT_NE(BulletPoolManager::Instance->GetBullet("CannonBullet"), nullptr);
+}
+
+TEST_F(Pools, OurRocketsFadeOutBeneathTheScreensTopBarAndShowBelowIt) {
+  const Camera& view = *Camera::Main();
+  const float top = view.Position().y + view.OrthographicSize();
+  for (const auto& [depth, shown] : {std::pair{1.F, 0.F}, {6.F, 1.F}}) {
+    auto& rocket = Take<RocketBullet>("RocketBullet", {5, top - depth});
+    rocket.Initialize({0, 1}, 1, 9, BulletOwner::Player, false);
+    rocket.InitializeRocketBullet({5, 0}, 1, 1, 1.5F);
+    player->Frame();
+    EXPECT_FLOAT_EQ(rocket.GetObject().Find("Picture")->Get<SpriteRenderer>()->GetColor().a, shown) << depth;
+  }
 }
 
 TEST_F(Pools, AnUnknownNameGivesNothingAndAnError) {

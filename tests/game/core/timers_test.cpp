@@ -100,12 +100,15 @@ TEST_F(Clocks, TheDayRollsOverAtEveryLocalMidnightHoweverLateTheLastWasHandled) 
   EXPECT_EQ(rollovers, 1);
   Skip(Hours(-1));
   EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 0.9, 0.01);
-  Skip(Hours(1));
-  EXPECT_EQ(rollovers, 2) << "a midnight come round again is announced again, for the owners to judge by their stamps";
+  EXPECT_EQ(rollovers, 2) << "the day gone back, for the owners to bring back stamps that now lie ahead";
+  Skip(Hours(0.5));
+  EXPECT_EQ(rollovers, 2) << "within the same day";
+  Skip(Hours(0.5));
+  EXPECT_EQ(rollovers, 3) << "a midnight come round again is announced again, for the owners to judge by their stamps";
 
   Start(Hours(80));  // closed over three midnights, and back at 08:06
   player->Wait(3);
-  EXPECT_EQ(rollovers, 3);
+  EXPECT_EQ(rollovers, 4);
   EXPECT_NEAR(HoursLeft(DayRollover::TimerId), 15.9, 0.01);
 }
 
@@ -131,6 +134,24 @@ TEST_F(Clocks, NoTimerWaitsLongerThanItsOwnLengthFromNow) {
   EXPECT_NEAR(HoursLeft("chest"), 4, 0.01) << "its length, not what it was started with";
   Start();
   EXPECT_NEAR(HoursLeft("chest"), 4, 0.01) << "brought back, and saved so";
+}
+
+TEST_F(Clocks, AClockSetBackYearsGivesNothingAtOnceAndOnlyDamageEndsAWait) {
+  const int64_t inThirtyYears = DateTime::FromCalendar(2056, 1, 15, 12).Ticks();
+  WriteSave(fmt::format(R"({{"TimersData": [{{"Id": "chest", "EndTime": {}}},
+                                            {{"Id": "damaged", "EndTime": 9000000000000000000}}]}})",
+                        inThirtyYears));
+  Start();
+  for (const char* id : {"chest", "damaged"}) Countdowns().SetLongestWait(id, [] { return Hours(4); });
+  EXPECT_NEAR(HoursLeft("chest"), 4, 0.01) << "as from a phone whose clock went back to long ago";
+  EXPECT_EQ(HoursLeft("damaged"), 0) << "beyond any calendar";
+
+  DateTime stamp = DailyReset::Today() + TimeSpan::FromDays(365 * 30);
+  EXPECT_TRUE(DailyReset::BringBack(stamp));
+  EXPECT_EQ(stamp, DailyReset::Today() + TimeSpan::FromDays(1));
+  DateTime damaged(DateTime::MaxTicks);
+  EXPECT_TRUE(DailyReset::BringBack(damaged));
+  EXPECT_TRUE(DailyReset::IsDue(damaged)) << "read as never stamped";
 }
 
 TEST_F(Clocks, ADailyResetIsDueFromTheNextLocalDayOn) {

@@ -53,6 +53,40 @@ TEST_F(Feedback, TheRingOfNumbersReusesTheOldestAndEachHidesItself) {
   EXPECT_EQ(DamageTextPoolManager::Instance->GetDamageText(), nullptr);
 }
 
+TEST_F(Feedback, NumbersOfAHailOfHitsNeverCoverOneAnother) {
+  Object& ring = Make("vitals/pools/numbers");
+  ring.Get<DamageTextPoolManager>()->Initialize();
+  const auto shown = [&] {
+    std::vector<Rect> bounds;
+    for (const Object* number : ring.Children()) {
+      if (number->IsActive()) bounds.push_back(number->Get<WorldText>()->Bounds());
+    }
+    return bounds;
+  };
+
+  DamageTextPoolManager::Show(5, {-40, 0}, DamageTextType::Damage);
+  const Object& loner = *ring.Children().front();
+  float lonerHeight = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    // Three guns on one soldier, and now and then a critical hit.
+    if (frame < 60) {
+      DamageTextPoolManager::Show(31, {0, 0}, DamageTextType::Damage);
+      if (frame % 2 == 0) DamageTextPoolManager::Show(14, {0.2F, 0.1F}, DamageTextType::Damage);
+      if (frame % 7 == 0) DamageTextPoolManager::Show(312, {-0.1F, 0}, DamageTextType::Critical);
+    }
+    player->Frame();
+    if (frame == 10) lonerHeight = loner.Position().y;
+    const std::vector<Rect> bounds = shown();
+    for (size_t a = 0; a < bounds.size(); ++a) {
+      for (size_t b = a + 1; b < bounds.size(); ++b) ASSERT_FALSE(bounds[a].Overlaps(bounds[b])) << "frame " << frame;
+    }
+  }
+  EXPECT_TRUE(shown().empty());
+  // Far from the others, a number keeps its own path.
+  EXPECT_GT(lonerHeight, 1.2F);
+  EXPECT_LT(lonerHeight, 3.3F);
+}
+
 TEST_F(Feedback, AnEffectPoolGrowsAndShrinksBackAroundWhatIsStillPlaying) {
   Object& pools = Make(R"({"EffectPoolManager": {"effectPools": [
       {"poolName": "Puff", "prefab": {}, "initialPoolSize": 10}, {"poolName": "Empty"}]}})");

@@ -64,6 +64,8 @@ class BaseEnemy : public Component, public IActivatable, public ITargetable {
   /// Blackens it, whatever killed it.
   void Char();
   DamageType LastDamageType() const { return _lastDamageType; }
+  /// What shows it; null if it has none of its own.
+  Object* RootModel() const { return rootModel.get(); }
 
   // Shooting. Each of these takes a projectile from a named pool; without one, a muzzle or a target there is no shot.
 

@@ -1,7 +1,9 @@
 #include "game/combat/projectiles/shootable_bullets.h"
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawables/particle_system.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/combat/projectiles/enemy_bullet_target.h"
 #include "game/combat/projectiles/strategies/movement_strategies.h"
 
@@ -59,6 +61,28 @@ void GrenadeBullet::InitializeGrenade(Vec2 newDirection, float newDamage, Bullet
 void RocketBullet::Describe(Fields& fields) {
   ShootableBullet::Describe(fields);
   fields("fireParticle", fireParticle);
+  fields("picture", picture);
+  fields("barDepth", barDepth);
+  fields("fadeDistance", fadeDistance);
+}
+
+void RocketBullet::OnCreate() {
+  ShootableBullet::OnCreate();
+  if (picture) _pictureColor = picture->GetColor();
+  if (fireParticle) _fireColor = fireParticle->GetColor();
+}
+
+void RocketBullet::OnAfterFrame(Seconds /*deltaTime*/) {
+  const Camera* camera = Camera::Main();
+  if (barDepth <= 0 || camera == nullptr) return;
+  const float barBottom = camera->Position().y + camera->OrthographicSize() - barDepth;
+  const float shown = Clamp01((barBottom - Position().y) / fadeDistance);
+  const auto faded = [shown](Color color) {
+    color.a *= shown;
+    return color;
+  };
+  if (picture) picture->SetColor(faded(_pictureColor));
+  if (fireParticle) fireParticle->SetColor(faded(_fireColor));
 }
 
 void RocketBullet::InitializeRocketBullet(Vec2 explosionTarget, float upSpeed, float downSpeed, float radius) {

@@ -6,6 +6,7 @@ namespace cinder {
 
 class EnemyBulletTarget;
 class ParticleSystem;
+class SpriteRenderer;
 
 /// An exploding projectile that can be shot down, if its template has an `EnemyBulletTarget`.
 class ShootableBullet : public ExplodingBullet {
@@ -70,6 +71,8 @@ class RocketBullet : public ShootableBullet {
   RocketBullet() : ShootableBullet("RocketExplosion") {}
 
   void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void OnAfterFrame(Seconds deltaTime) override;
 
   void InitializeRocketBullet(Vec2 explosionTarget, float upSpeed, float downSpeed, float radius);
   void InitializeEnemyRocketBullet(Vec2 targetPoint, float radius, float newSpeed);
@@ -81,6 +84,13 @@ class RocketBullet : public ShootableBullet {
   void Launch(Vec2 target, float radius);
 
   Ref<ParticleSystem> fireParticle;
+  // A rocket climbs out of the top of the view and falls back into it. So that it never shows among the screen's top
+  // bar, it fades out as it nears the bar and in again below it.
+  Ref<SpriteRenderer> picture;  // optional
+  float barDepth = 0;           // units beneath the view's top edge that the bar covers; 0 fades nothing
+  float fadeDistance = 1;       // units
+  Color _pictureColor = Color::White;
+  Color _fireColor = Color::White;
 };
 
 }  // namespace cinder

@@ -1,6 +1,7 @@
 #include "game/core/timers/day_rollover.h"
 
 #include "engine/time/time.h"
+#include "game/core/timers/global_timer_tick.h"
 #include "game/core/timers/timer_service.h"
 
 namespace cinder {
@@ -19,6 +20,12 @@ void DayRollover::Initialize() {
   });
   timers.StartTimer(TimerId, DailyReset::UntilMidnight());
   timers.SetLongestWait(TimerId, &DailyReset::UntilMidnight);
+  _day = Time::LocalNow().Date();
+  GlobalTimerTick::Instance->RegisterTimer(this, [this] {
+    const DateTime today = Time::LocalNow().Date();
+    if (today < _day) OnDayRollover.Raise();
+    _day = today;
+  });
 }
 
 DateTime DailyReset::Today() { return Time::LocalNow().Date().ToUtc(); }

@@ -9,7 +9,7 @@
 
 namespace cinder {
 
-bool IsOutOfReach(DateTime utc) { return utc - Time::UtcNow() > TimeSpan::FromDays(730); }
+bool IsOutOfReach(DateTime utc) { return utc.Ticks() == DateTime::MaxTicks; }
 
 void TimerInfo::Describe(Fields& fields) {
   fields("Id", Id);

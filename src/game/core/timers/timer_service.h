@@ -12,7 +12,8 @@
 
 namespace cinder {
 
-/// Whether a saved moment lies years ahead, which only a damaged save holds and nobody could wait for.
+/// Whether a saved moment lies at the end of the calendar, where only a damaged save puts it. A moment merely years
+/// ahead is what a phone whose clock went back to long ago reads, and its wait is brought back to its length.
 bool IsOutOfReach(DateTime utc);
 
 /// One named countdown.

@@ -46,6 +46,7 @@ void CoinShopManager::Validate() {
 void CoinShopManager::OnEnable() {
   SaveController::Instance->RegisterSaveable(this);
   DayRollover::OnDayRollover.Subscribe(WhileEnabled(), [this] {
+    if (_adClaims.BringBack()) SaveData();
     if (_adClaims.IsDue()) {
       DoDailyReset();
     } else {

@@ -22,7 +22,11 @@ void DailyItemsManager::Initialize() {
   if (!ClaimInstance()) return;
   if (!LoadState()) FullRefresh();
   DayRollover::OnDayRollover.Subscribe(this, [this] {
-    if (DailyReset::IsDue(LastRefreshTime())) FullRefresh();
+    if (DailyReset::IsDue(LastRefreshTime())) {
+      FullRefresh();
+    } else if (BringBackDays()) {
+      SaveState();
+    }
   });
 }
 
@@ -63,7 +67,8 @@ std::shared_ptr<IReward> DailyItemsManager::PurchaseFragment(std::string_view id
 bool DailyItemsManager::RefreshSectionByAd() {
   if (!CanSectionRefreshByAd()) return false;
   _state.sectionCount = MaxDailySectionRefreshes - RemainingSectionRefreshes() + 1;
-  _state.lastSectionDateTicks = Time::UtcNow();
+  // A day ahead that the count was begun on keeps it, or that day would give its redraws again.
+  _state.lastSectionDateTicks = std::max(_state.lastSectionDateTicks, Time::UtcNow());
   RedrawFragments();
   SaveState();
   OnItemsUpdated.Raise();
@@ -85,8 +90,7 @@ void DailyItemsManager::FullRefresh() {
 
 bool DailyItemsManager::LoadState() {
   _state = SaveController::Instance->LoadData<DailyItemsSaveData>(SaveKey_State);
-  bool broughtBack = DailyReset::BringBack(_state.lastRefreshTicks);
-  broughtBack = BringBackRedrawDay() || broughtBack;
+  const bool broughtBack = BringBackDays();
   const bool expired =
       DailyReset::IsDue(LastRefreshTime()) || Time::UtcNow() - LastRefreshTime() >= TimeSpan::FromDays(1);
   if (expired || !DailyItemData::AreSound(_state.items, *_equipment)) return false;
@@ -97,11 +101,14 @@ bool DailyItemsManager::LoadState() {
   return true;
 }
 
-bool DailyItemsManager::BringBackRedrawDay() {
+bool DailyItemsManager::BringBackDays() {
+  bool moved = DailyReset::BringBack(_state.lastRefreshTicks);
   const DateTime tomorrow = Time::UtcNow() + TimeSpan::FromDays(1);
-  if (_state.lastSectionDateTicks.Date() <= tomorrow.Date()) return false;
-  _state.lastSectionDateTicks = tomorrow;
-  return true;
+  if (_state.lastSectionDateTicks.Date() > tomorrow.Date()) {
+    _state.lastSectionDateTicks = tomorrow;
+    moved = true;
+  }
+  return moved;
 }
 
 void DailyItemsManager::RedrawFragments() {

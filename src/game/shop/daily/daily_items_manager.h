@@ -61,8 +61,9 @@ class DailyItemsManager : public Component, public SingleInstance<DailyItemsMana
  private:
   /// False if there is nothing of today's to go on with.
   bool LoadState();
-  /// A redraw day after tomorrow, left by a session with the clock ahead, becomes tomorrow. True if it moved.
-  bool BringBackRedrawDay();
+  /// An offer day or a redraw day after tomorrow, left by a session with the clock ahead, becomes tomorrow. True if
+  /// either moved.
+  bool BringBackDays();
   void RedrawFragments();
   std::shared_ptr<IReward> SpecialReward() const;
   void SaveState();

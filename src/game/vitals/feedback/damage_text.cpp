@@ -46,15 +46,27 @@ void DamageText::Show(float amount, Vec2 basePosition, DamageTextType textType, 
   Random& random = Random::Cosmetic();
   _sideways = random.Range(-phase1XOffsetRange, phase1XOffsetRange);
   _start = basePosition + Vec2{0, random.Range(-phase1YOffsetRange, phase1YOffsetRange) + yOffset};
+  _lift = 0;
   _age = 0;
-  GetObject().SetPosition(_start);
-  GetObject().SetLocalScale(InitialScale);
+  Place();
   GetObject().SetActive(true);
 }
+
+void DamageText::Lift(float units) {
+  _lift += units;
+  Place();
+}
+
+Rect DamageText::Bounds() const { return textMesh->Bounds(); }
 
 // Worked out from the age rather than tweened, so that a hail of hits allocates nothing.
 void DamageText::OnUpdate(Seconds deltaTime) {
   _age += deltaTime;
+  Place();
+  if (_age >= phase1Duration + phase2Duration + phase3Duration) GetObject().SetActive(false);
+}
+
+void DamageText::Place() {
   const Seconds driftEnd = phase1Duration + phase2Duration;
   const Seconds end = driftEnd + phase3Duration;
   const float pop = Eased(Ease::OutQuad, InverseLerp(0, phase1Duration, _age));
@@ -62,9 +74,8 @@ void DamageText::OnUpdate(Seconds deltaTime) {
   const float shrink = Eased(Ease::InQuad, InverseLerp(driftEnd, end, _age));
 
   const float rise = pop * phase1RiseOffset + drift * phase2RiseOffset + shrink * phase3RiseOffset;
-  GetObject().SetPosition(_start + Vec2{pop * _sideways, rise});
+  GetObject().SetPosition(_start + Vec2{pop * _sideways, rise + _lift});
   GetObject().SetLocalScale(Lerp(Lerp(InitialScale, phase1ScaleMultiplier, pop), 1.F, drift) * (1 - shrink));
-  if (_age >= end) GetObject().SetActive(false);
 }
 
 }  // namespace cinder

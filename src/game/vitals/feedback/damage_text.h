@@ -31,6 +31,10 @@ class DamageText : public Component {
 
   /// Shows the amount, rounded down. A number that is still showing starts again.
   void Show(float amount, Vec2 basePosition, DamageTextType textType, float yOffset = 0);
+  /// Raises it above its own path for the rest of its life, so that it clears a newer number.
+  void Lift(float units);
+  /// In world units, where it is drawn now.
+  Rect Bounds() const;
 
  private:
   Ref<WorldText> textMesh;
@@ -46,8 +50,11 @@ class DamageText : public Component {
   Seconds phase3Duration = 0.2F;
   float phase3RiseOffset = 0.25F;
 
+  void Place();
+
   Vec2 _start{0};
   float _sideways = 0;
+  float _lift = 0;  // units
   Seconds _age = 0;
 };
 

@@ -11,6 +11,28 @@ void DamageTextPoolManager::Show(float amount, Vec2 position, DamageTextType typ
 void DamageTextPoolManager::Describe(Fields& fields) {
   fields.Required("damageTextPrefab", damageTextPrefab);
   fields("poolSize", poolSize);
+  fields("spacing", spacing);
+}
+
+// The newest number stays on its path; each older one, newest first, rises above whatever newer one it would cover.
+void DamageTextPoolManager::OnAfterFrame(Seconds /*deltaTime*/) {
+  _placed.clear();
+  for (size_t back = 1; back <= _ring.size(); ++back) {
+    DamageText& number = *_ring[(_oldest + _ring.size() - back) % _ring.size()];
+    if (!number.GetObject().IsActive()) continue;
+    Rect bounds = number.Bounds();
+    // Each lift leaves the number wholly above the one it cleared, so this ends within as many rounds as are placed.
+    for (auto covered = _placed.begin(); covered != _placed.end();) {
+      if (!covered->Overlaps(bounds)) {
+        ++covered;
+        continue;
+      }
+      number.Lift(covered->Max().y + spacing - bounds.min.y);
+      bounds = number.Bounds();
+      covered = _placed.begin();
+    }
+    _placed.push_back(bounds);
+  }
 }
 
 void DamageTextPoolManager::Initialize() {
@@ -20,6 +42,7 @@ void DamageTextPoolManager::Initialize() {
 void DamageTextPoolManager::InitializePool() {
   ClearPool();
   for (int i = 0; i < poolSize; ++i) AddNewToPool();
+  _placed.reserve(_ring.size());
 }
 
 void DamageTextPoolManager::AddNewToPool() {

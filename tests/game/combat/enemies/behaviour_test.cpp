@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawables/sprite_renderer.h"
 #include "game/combat/enemies/bosses/dual_phase_boss.h"
 #include "game/combat/enemies/bosses/train_boss.h"
 #include "game/combat/enemies/enemy_test.h"
@@ -80,6 +81,17 @@ TEST_F(Soldiers, ARamThrowsThemForward) {
   }
 }
 
+TEST_F(Soldiers, AFallenBodyGoesBehindTheTrainSoThatNoneLiesOnIt) {
+  const int train = Train().GetObject().GetInChildren<SortingGroup>()->SortingOrder();
+  for (const char* id : {"soldiers/rifleman", "soldiers/paratrooper", "soldiers/grenadier"}) {
+    BaseEnemy& soldier = Spawn(id, {6, 0});
+    const auto& model = *soldier.GetObject().Find("Model")->Get<SortingGroup>();
+    EXPECT_GT(model.SortingOrder(), train) << id;
+    Slay(soldier);
+    EXPECT_LT(model.SortingOrder(), train) << id;
+  }
+}
+
 TEST_F(Machines, ARiderFallsToTheGroundAliveWhenHisPlatformIsShotAway) {
   BaseEnemy& platform = Spawn("structures/hover_platform", {8, 4});
   const Ref<BaseEnemy> rider = platform.GetObject().GetInChildren<SoldierEnemy>();
@@ -123,6 +135,34 @@ TEST_F(Bosses, StayBetweenTheTrainAndTheEdgeOfTheViewAndFightOnAfterItsRevival) 
     Train().ResurrectPlayer();
     EXPECT_TRUE(player->WaitUntil([] { return Wounds() > 0; }, 8));
     EXPECT_FALSE(boss.IsDead());
+  }
+}
+
+TEST_F(Bosses, StandWhollyInViewInEachPhase) {
+  // The raid's camera follows the train's moving target at this offset, and shows the design's width. It lags a
+  // little behind a moving train.
+  constexpr float ViewCentre = 2.75F;
+  constexpr float ViewHalfWidth = 12.5F * 720 / 1280;
+  constexpr float Lag = 0.4F;
+  for (const char* id : {"bosses/boar", "bosses/baron", "bosses/walker"}) {
+    SCOPED_TRACE(id);
+    Begin();
+    BaseEnemy& boss = Spawn(id, {11, 0});
+    Drive();
+    float farthest = -1e9F;
+    for (int check = 0; check < 160; ++check) {
+      // Halfway through, the walker rises onto its legs.
+      if (check == 80) boss.TakeDamage(boss.Health()->MaxHealth() * 0.25F, DamageType::Normal, false);
+      player->Wait(0.25F);
+      if (check < 16) continue;  // it wakes at the edge of the view, and draws in within four seconds
+      for (const SpriteRenderer* sprite : boss.GetObject().GetAllInChildren<SpriteRenderer>()) {
+        const Rect bounds = sprite->Bounds();
+        // Pieces that fold away to nothing as the walker rises do not count.
+        if (sprite->GetObject().IsActive() && bounds.size.x > 0.75F)
+          farthest = std::max(farthest, bounds.Max().x - TrainX());
+      }
+    }
+    EXPECT_LT(farthest, ViewCentre + ViewHalfWidth - Lag);
   }
 }
 

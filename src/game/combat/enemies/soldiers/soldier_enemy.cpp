@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/drawable.h"
 #include "engine/time/timer.h"
 #include "game/combat/enemies/enemy_animation_event_handler.h"
 #include "game/combat/enemies/enemy_sounds.h"
@@ -38,6 +39,7 @@ void SoldierEnemy::Describe(Fields& fields) {
   fields("bulletScale", bulletScale);
   fields("bulletSpawnPoint", bulletSpawnPoint);
   fields("destroyDelayAfterLanding", destroyDelayAfterLanding);
+  fields("fallenSortingOrder", fallenSortingOrder);
   fields.Required("animationController", animationController);
   fields.Required("animEventHandler", animEventHandler);
   fields.Required("flipTransform", flipTransform);
@@ -160,6 +162,9 @@ void SoldierEnemy::Die() {
       this, TakeOffTime, [this] { ArmLanding(); }, Clock::Unscaled);
   animationController->TriggerDeath();
   enemyEyes->SetFace(FaceType::Death);
+  if (SortingGroup* model = RootModel() ? RootModel()->Get<SortingGroup>() : nullptr) {
+    model->SetSortingOrder(fallenSortingOrder);
+  }
   ApplyDeathImpulse();
   if (Random::Cosmetic().Chance(0.5F)) EnemySound::Scream();
 }

@@ -72,6 +72,9 @@ class SoldierEnemy : public BaseEnemy {
   Ref<Object> flipTransform;  // faces left at a positive scale
   Ref<EnemyEyes> enemyEyes;
   Seconds destroyDelayAfterLanding = 1;
+  // Where the body goes in the drawing order once dead: behind the train, so that one thrown back falls behind it
+  // rather than onto it, and still in front of the ground.
+  int fallenSortingOrder = -5;
 
   bool _canLand = false;
 };
