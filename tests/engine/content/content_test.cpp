@@ -217,6 +217,7 @@ TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
   }
   const std::vector<std::string> faults = CheckAssetFiles(files);
   std::vector<std::string> faulty;
+  faulty.reserve(faults.size());
   for (const std::string& fault : faults) faulty.push_back(fault.substr(folder.Path().size() + 1));
   EXPECT_THAT(faulty, ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.png"), HasSubstr("noise.ogg"),
                                   HasSubstr("noise.otf"), HasSubstr("wrong.frag"), "absent.png: missing or empty"));
