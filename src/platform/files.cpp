@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 namespace cinder::platform {
@@ -63,6 +64,10 @@ Status Report(std::string_view action, const std::string& path, std::error_code 
 
 enum class Sync { No, Yes };
 
+/// A file that grows past the size the system allows should fail its write, as a full disk does, and not end the game
+/// in the middle of a save.
+void RefuseRatherThanEnd() { std::signal(SIGXFSZ, SIG_IGN); }
+
 /// A new file for the draft of `path`, under `draft`. What a crash left there goes first; should it not go (a folder
 /// with something in it), a name of its own beside it is taken instead, so that nothing stale can block a save.
 /// Never opened through a link, nor by waiting on a pipe.
@@ -79,6 +84,7 @@ int OpenDraft(const std::string& path, std::string& draft) {
 }
 
 Status WriteBesideAndRename(const std::string& path, std::string_view contents, Sync sync) {
+  RefuseRatherThanEnd();
   std::string draft;
   const File file(OpenDraft(path, draft));
   if (!file.IsOpen()) return Report("write", draft, LastError());
@@ -164,6 +170,7 @@ Status ReplaceFile(const std::string& path, std::string_view contents) {
 }
 
 Status AppendToFile(const std::string& path, std::string_view contents) {
+  RefuseRatherThanEnd();
   const File file(path, O_WRONLY | O_CREAT | O_APPEND);
   if (file.IsOpen() && file.WriteAll(contents)) return {};
   return Report("append to", path, LastError());

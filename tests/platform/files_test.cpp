@@ -15,7 +15,6 @@ namespace cinder::platform {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::Optional;
 
 TEST(Files, WhatIsWrittenIsReadBackAndListedInOrder) {
@@ -35,20 +34,26 @@ TEST(Files, WhatIsWrittenIsReadBackAndListedInOrder) {
 TEST(Files, AFailedWriteLeavesTheOldFileWholeAndSaysWhy) {
   const TempFolder folder;
   ASSERT_TRUE(WriteFileDurably(folder / "save", "old"));
-  // The system refuses a file beyond this size, as a full disk refuses any.
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 4;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Status written = WriteFileDurably(folder / "save", "longer than four");
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, signalBefore);
-
-  EXPECT_EQ(written.cause, std::errc::file_too_large);
+  // The system refuses a file beyond this size, as a full disk refuses any; by default it would also end the process
+  // that tried, so this is tried in a child of its own.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool durable = WriteFileDurably(folder / "save", "longer than four").cause == std::errc::file_too_large;
+    const bool appended = AppendToFile(folder / "log", "longer than four").cause == std::errc::file_too_large;
+    _exit((durable ? 0 : 1) | (appended ? 0 : 2));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadFile(folder / "save"), "old");
-  EXPECT_THAT(ListFiles(folder.Path()), Optional(ElementsAre("save")));
+  EXPECT_THAT(ListFiles(folder.Path()), Optional(ElementsAre("log", "save")));
 }
 
 TEST(Files, AFolderIsHeldByOneHolderAtATimeAndLetGoWhenItsProcessDies) {

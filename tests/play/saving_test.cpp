@@ -22,7 +22,26 @@ TEST_F(SavingTrouble, APlayerWhoseProgressCannotBeSavedIsToldOnceAndTheGameKeeps
 
   ASSERT_TRUE(platform::RemoveFile(obstacle));
   player->Blur();
-  EXPECT_TRUE(platform::Exists(options.host.dataFolder + "/SaveFile.es3"));
+  const std::string save = options.host.dataFolder + "/SaveFile.es3";
+  EXPECT_TRUE(platform::Exists(save));
+
+  // Once saving has worked again, a new spell of trouble is told again.
+  ASSERT_TRUE(platform::RemoveFile(save));
+  ASSERT_TRUE(platform::CreateFolders(save + "/in the way"));
+  player->Blur();
+  EXPECT_TRUE(Await(toldOfIt, 5));
+  TakeErrors();
+}
+
+TEST_F(SavingTrouble, APlayerWhoseSaveCannotBeReadIsToldThatNothingWillBeSaved) {
+  ASSERT_TRUE(platform::CreateFolders(dataFolder / "SaveFile.es3/inside"));
+  Start();
+  EXPECT_TRUE(Await(
+      [](const Look& look) {
+        return look.Shows("Your saved progress cannot be read") && look.Shows("Nothing you do now will be saved");
+      },
+      5));
+  TakeErrors();
 }
 
 }  // namespace

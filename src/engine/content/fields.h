@@ -158,6 +158,29 @@ void Read(const Reader& reader, const Value& value, std::optional<T>& out) {
   if (!value.IsNull()) Read(reader, value, out.emplace(T{}));
 }
 
+/// Reads one element of a list. In a saved record, an element of the wrong shape keeps what `out` held, and its place
+/// joins the fields that fell back, so that one damaged element costs that element and not its whole list.
+template <class T, class Place>
+void ReadElement(const Reader& reader, const Value& value, T& out, const Place& place) {
+  if constexpr (std::is_copy_assignable_v<T>) {
+    if (reader.fallenBack != nullptr) {
+      T kept = out;
+      try {
+        Read(reader, value, out);
+      } catch (const ContentError&) {
+        out = std::move(kept);
+        if constexpr (std::is_integral_v<Place>) {
+          reader.fallenBack->push_back(fmt::format("[{}]", place));
+        } else {
+          reader.fallenBack->emplace_back(place);
+        }
+      }
+      return;
+    }
+  }
+  Read(reader, value, out);
+}
+
 template <class T>
 void Read(const Reader& reader, const Value& value, std::vector<T>& out) {
   if (!value.IsArray()) Reader::Fail(value, "a list");
@@ -165,7 +188,7 @@ void Read(const Reader& reader, const Value& value, std::vector<T>& out) {
   out.reserve(value.AsArray().size());
   for (const Value& item : value.AsArray()) {
     T element = T();
-    Read(reader, item, element);
+    ReadElement(reader, item, element, out.size());
     out.push_back(std::move(element));
   }
 }
@@ -173,7 +196,7 @@ void Read(const Reader& reader, const Value& value, std::vector<T>& out) {
 template <class T, size_t Size>
 void Read(const Reader& reader, const Value& value, std::array<T, Size>& out) {
   if (value.AsArray().size() != Size) Reader::Fail(value, "a list of " + std::to_string(Size));
-  for (size_t i = 0; i < Size; ++i) Read(reader, value.AsArray()[i], out[i]);
+  for (size_t i = 0; i < Size; ++i) ReadElement(reader, value.AsArray()[i], out[i], i);
 }
 
 template <class Key, class T, class Order>
@@ -184,8 +207,17 @@ void Read(const Reader& reader, const Value& value, std::map<Key, T, Order>& out
     Value name(member.key);
     name.SetPlace(member.value.GetPlace());
     Key key{};
-    Read(reader, name, key);
-    Read(reader, member.value, out[key]);
+    if (reader.fallenBack != nullptr) {
+      try {
+        Read(reader, name, key);
+      } catch (const ContentError&) {
+        reader.fallenBack->push_back(member.key);  // an entry under a name that means nothing is left out
+        continue;
+      }
+    } else {
+      Read(reader, name, key);
+    }
+    ReadElement(reader, member.value, out[key], member.key);
   }
 }
 

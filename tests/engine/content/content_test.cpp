@@ -176,7 +176,10 @@ TEST(Records, SurviveAWriteAndLoseOnlyTheFieldsOfAWrongShape) {
   ASSERT_TRUE(damaged);
   EXPECT_EQ(damaged->fuel, Fuel::Oil);
   EXPECT_EQ(damaged->share, 0.5F);
-  EXPECT_THAT(damaged->stops, ElementsAre());
+  EXPECT_THAT(damaged->stops, ElementsAre(Vec2{1, 2}, Vec2{0}));  // an element keeps its place
+  EXPECT_THAT(fallenBack, ElementsAre("[1]"));
+  fallenBack.clear();
+  EXPECT_THAT(FromValue<Record>(ParseJson(R"({"stops": {"x": 1}})"), Record(), &fallenBack)->stops, ElementsAre());
   EXPECT_THAT(fallenBack, ElementsAre("stops"));
   EXPECT_FALSE(FromValue<Record>(ParseJson("[3]")));
   EXPECT_THROW(ParseJson(std::string(100'000, '[')), ContentError);
@@ -214,6 +217,7 @@ TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
   }
   const std::vector<std::string> faults = CheckAssetFiles(files);
   std::vector<std::string> faulty;
+  faulty.reserve(faults.size());
   for (const std::string& fault : faults) faulty.push_back(fault.substr(folder.Path().size() + 1));
   EXPECT_THAT(faulty, ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.png"), HasSubstr("noise.ogg"),
                                   HasSubstr("noise.otf"), HasSubstr("wrong.frag"), "absent.png: missing or empty"));

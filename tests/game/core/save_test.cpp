@@ -86,6 +86,37 @@ TEST_F(Saving, AFieldOfTheWrongShapeFallsBackAloneAndTheFileAsReadIsKeptAside) {
   EXPECT_EQ(OnDisk()["CurrenciesData"]["coin"].AsInteger(), 7);
 }
 
+TEST_F(Saving, AnElementOfTheWrongShapeFallsBackAloneAndTheRestOfItsListLoads) {
+  WriteSave(R"({"Init": true, "wallets": [{"coin": 1}, "lost", {"coin": 3, "energy": "full"}],
+                "slots": [true, 2], "byName": {"a": 1, "b": [2], "c": 3}})");
+  Start();
+  const auto wallets = Save().LoadData<std::vector<CurrenciesData>>("wallets");
+  ASSERT_EQ(wallets.size(), 3U);
+  EXPECT_EQ(wallets[0].coin, 1);
+  EXPECT_EQ(wallets[1].coin, 0);
+  EXPECT_EQ(wallets[2].coin, 3);
+  EXPECT_EQ(Save().LoadData("slots", std::array{false, true}), (std::array{true, true}));
+  using ByName = std::map<std::string, int>;
+  EXPECT_EQ(Save().LoadData<ByName>("byName"), (ByName{{"a", 1}, {"b", 0}, {"c", 3}}));
+  EXPECT_TRUE(platform::Exists(SavePath() + ".unreadable-1"));
+}
+
+TEST_F(Saving, ADamagedRecordThatNothingRewritesIsKeptAsideOnceOverManyLaunches) {
+  // Loaded each launch, written by its owner only when the player does something rare.
+  WriteSave(R"({"Init": true, "rare": {"coin": 7, "energy": "full"}, "rareFlag": "yes"})");
+  for (int launch = 0; launch < 3; ++launch) {
+    SCOPED_TRACE(launch);
+    Start();
+    EXPECT_EQ(Save().LoadData<CurrenciesData>("rare").coin, 7);
+    EXPECT_EQ(Save().LoadData("rareFlag", false), false);
+    Save().SaveData("launch", launch);
+    player->Blur();
+  }
+  EXPECT_TRUE(platform::Exists(SavePath() + ".unreadable-1"));
+  EXPECT_FALSE(platform::Exists(SavePath() + ".unreadable-2"));
+  EXPECT_EQ(OnDisk()["rare"]["coin"].AsInteger(), 7);
+}
+
 TEST_F(Saving, ASaveThatIsThereButCannotBeReadIsLeftAloneAndNothingIsWritten) {
   // Each is there but fails when read, as a folder does, and as the system's view of memory does where none is
   // mapped; permissions would not stop the superuser.

@@ -87,9 +87,9 @@ void SaveController::ReportWrongShape(std::string_view key, const std::vector<st
   if (fields.empty()) {
     Log::Warning("The saved record \"{}\" has the wrong shape and reads as its default.", key);
   } else {
-    Log::Warning("In the saved record \"{}\", {} of the wrong shape and {} its default.", key,
-                 fmt::format("\"{}\" {}", fmt::join(fields, "\", \""), fields.size() == 1 ? "is" : "are"),
-                 fields.size() == 1 ? "takes" : "take");
+    const bool one = fields.size() == 1;
+    Log::Warning("In the saved record \"{}\", \"{}\" {} of the wrong shape and {}.", key, fmt::join(fields, "\", \""),
+                 one ? "is" : "are", one ? "takes its default" : "take their defaults");
   }
   if (_file) _file->KeepAsideWhatWasRead();
 }
@@ -115,9 +115,10 @@ std::string_view Why(const platform::Status& trouble) {
 /// moments.
 void SaveController::TellThePlayer(const platform::Status& trouble, bool reading) {
   if (std::exchange(_playerTold, true)) return;
-  _notice = reading ? fmt::format("Your progress cannot be read: {}. Nothing will be saved until the game restarts.",
-                                  Why(trouble))
-                    : fmt::format("Progress cannot be saved: {}. The game keeps trying.", Why(trouble));
+  // Restarting may not mend it, so nothing here promises that it will.
+  _notice = reading
+                ? fmt::format("Your saved progress cannot be read: {}. Nothing you do now will be saved.", Why(trouble))
+                : fmt::format("Progress cannot be saved: {}. The game keeps trying.", Why(trouble));
 }
 
 void SaveController::OnUpdate(Seconds /*deltaTime*/) {

@@ -34,15 +34,19 @@ class SaveController : public Component, public SingleInstance<SaveController> {
   /// `fallback` if the record is missing, cleared or of the wrong shape; it also fills in missing fields.
   /// Only the shape is checked: lengths, ranges and enumerations are the owner's to check.
   /// A field of the wrong shape falls back alone, and the rest of its record loads. Either way the file as it was
-  /// read is kept aside.
+  /// read is kept aside, and the record as it was made good goes to the disk with the next write, so that a record
+  /// its owner seldom writes is not found damaged, and kept aside again, at every launch.
   template <class T>
   T LoadData(std::string_view key, T fallback = T()) {
     const Value& record = Find(key);
     if (record.IsNull()) return fallback;
     std::vector<std::string> fallenBack;
     std::optional<T> loaded = FromValue<T>(record, fallback, &fallenBack);
-    if (!loaded || !fallenBack.empty()) ReportWrongShape(key, fallenBack);
-    return loaded ? std::move(*loaded) : fallback;
+    if (loaded && fallenBack.empty()) return std::move(*loaded);
+    ReportWrongShape(key, fallenBack);
+    T madeGood = loaded ? std::move(*loaded) : std::move(fallback);
+    Put(key, ToValue(madeGood), Flush::Later);
+    return madeGood;
   }
   /// An empty `optional` clears the record.
   template <class T>
