@@ -82,6 +82,7 @@ void Refresh();
 Object* _object = nullptr;
 Scope _whileEnabled;
 Hooks _hooks;
+uint64_t _enlisted = 0;  // the scene's number for its latest enabling
 bool _enabled = true;
 bool _created = false;
 bool _running = false;

@@ -17,19 +17,21 @@ Object& Scene::Backstage() {
 }
 
 void Scene::Enlist(Component& component) {
-  if (component._hooks.start) _starting.Add(component);
-  if (component._hooks.update) _updating.Add(component);
-  if (component._hooks.afterFrame) _afterFrame.Add(component);
+  component._enlisted = ++_lastEnlisted;
+  if (component._hooks.start) _starting.Add(component, component._enlisted);
+  if (component._hooks.update) _updating.Add(component, component._enlisted);
+  if (component._hooks.afterFrame) _afterFrame.Add(component, component._enlisted);
 }
 
 void Scene::Discharge(Component& component) {
-  if (component._hooks.start) _starting.Remove(component);
-  if (component._hooks.update) _updating.Remove(component);
-  if (component._hooks.afterFrame) _afterFrame.Remove(component);
+  // By its number, since a crowd's pooled shots leave from anywhere in the lists, not only from their ends.
+  if (component._hooks.start) _starting.Remove(component, component._enlisted);
+  if (component._hooks.update) _updating.Remove(component, component._enlisted);
+  if (component._hooks.afterFrame) _afterFrame.Remove(component, component._enlisted);
 }
 
 void Scene::Start(Component& component) {
-  _starting.Remove(component);
+  _starting.Remove(component, component._enlisted);
   component._hooks.start = false;
   component.OnStart();
 }

@@ -63,6 +63,7 @@ class Scene : public Current<Scene> {
   SafeList<Component> _starting;
   SafeList<Component> _updating;
   SafeList<Component> _afterFrame;
+  uint64_t _lastEnlisted = 0;
 };
 
 }  // namespace cinder

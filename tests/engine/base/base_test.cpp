@@ -67,6 +67,21 @@ TEST(SafeList, AWalkSkipsWhatLeftAndWhatJoined) {
   EXPECT_THAT(seen, ElementsAre(0, 1, 3, 3, 4));
 }
 
+TEST(SafeList, RemovesByTheOrderItWasAddedUnder) {
+  std::array<int, 6> numbers{};
+  SafeList<int> list;
+  for (size_t i = 0; i < numbers.size(); ++i) list.Add(numbers.at(i), 10 * (i + 1));
+  list.Remove(numbers[1], 20);
+  list.Remove(numbers[4], 40);  // another's order: it stays
+  list.Remove(numbers[3], 41);  // no such order
+  list.ForEach([](int& number) { number = 1; });
+  list.Remove(numbers[0], 10);  // after the gaps were closed
+  list.Remove(numbers[5], 60);
+  list.ForEach([](int& number) { number += 10; });
+  EXPECT_THAT(numbers, ElementsAre(1, 0, 11, 11, 11, 1));
+  EXPECT_EQ(list.Size(), 3);
+}
+
 TEST(NamedEnum, KnowsItsMembers) {
   EXPECT_EQ(fmt::format("{} {}", Gauge::Broad, static_cast<Gauge>(7)), "Broad 7");
   EXPECT_EQ(ParseEnum<Gauge>("Broad"), static_cast<Gauge>(101));

@@ -17,6 +17,15 @@ void ForEachSystemFrom(const Object& object, Visitor visit) {
   for (const Object* child : object.Children()) ForEachSystemFrom(*child, visit);
 }
 
+template <class Predicate>
+bool AnySystemFrom(const Object& object, Predicate holds) {
+  for (const auto& component : object.Components()) {
+    if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()); system != nullptr && holds(*system))
+      return true;
+  }
+  return std::ranges::any_of(object.Children(), [&](const Object* child) { return AnySystemFrom(*child, holds); });
+}
+
 float Roll(FloatRange range) { return range.GetRandomValue(Random::Cosmetic()); }
 
 /// How many times larger a transform makes things, mirrored or not.
@@ -223,10 +232,10 @@ void ParticleSystem::Spawn(Vec2 localPosition, Vec2 localVelocity) {
 }
 
 void ParticleSystem::FinishIfDone() {
-  bool playing = false;
-  ForEachSystemFrom(
-      GetObject(), [&](const ParticleSystem& system) { playing |= system.IsActiveAndEnabled() && system.IsPlaying(); });
-  if (playing) return;
+  // Asked every frame while a child still plays, so it stops at the first that does.
+  if (AnySystemFrom(GetObject(),
+                    [](const ParticleSystem& system) { return system.IsActiveAndEnabled() && system.IsPlaying(); }))
+    return;
   _awaitingEnd = false;
   if (_settings.whenDone == WhenDone::Deactivate) GetObject().SetActive(false);
   if (_settings.whenDone == WhenDone::Destroy) GetObject().Destroy();
