@@ -82,6 +82,7 @@ class Driver {
   std::function<void(Driver&, double)> _afterFrame;
   DateTime _now;
   int64_t _frames = 0;
+  double _lastLogicMs = 0;
   int _errorsBefore;
   std::map<int, Vec2> _fingers;
   std::unique_ptr<platform::Window> _window;  // both from the first drawing on
