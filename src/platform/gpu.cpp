@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace cinder::platform {
@@ -54,7 +55,7 @@ void Clear(Pixel color) {
 
 }  // namespace
 
-Texture::Texture(glm::ivec2 size) {
+Texture::Texture(glm::ivec2 size, Sampling sampling) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (std::max(size.x, size.y) > largest) {
@@ -63,8 +64,9 @@ Texture::Texture(glm::ivec2 size) {
   glGenTextures(1, &_id);
   Bind();
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint filter = sampling == Sampling::Smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -78,6 +80,20 @@ void Texture::Write(glm::ivec2 corner, const Bitmap& bitmap) {
 }
 
 void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _id); }
+
+DrawTarget::DrawTarget(glm::ivec2 size) : _size(size), _texture(size, Texture::Sampling::Nearest) {
+  glGenFramebuffers(1, &_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    glDeleteFramebuffers(1, &_framebuffer);
+    throw DisplayError(fmt::format("the graphics driver cannot draw into a texture ({:#x})", status));
+  }
+}
+
+DrawTarget::~DrawTarget() { glDeleteFramebuffers(1, &_framebuffer); }
 
 Shader::Shader(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource)
     : _id(glCreateProgram()) {
@@ -136,6 +152,7 @@ Gpu::~Gpu() {
 void Gpu::BeginFrame(const View& view, Pixel background) {
   _view = view;
   _drawCalls = 0;
+  _pixelsDrawn = 0;
   glViewport(view.left, 0, view.size.x, view.size.y);
   if (view.left > 0) {
     Clear({});
@@ -146,12 +163,31 @@ void Gpu::BeginFrame(const View& view, Pixel background) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Gpu::DrawQuads(std::span<const Vertex> corners) {
+void Gpu::DrawInto(const DrawTarget& target, Pixel background) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
+  glViewport(0, 0, target._size.x, target._size.y);
+  Clear(background);
+}
+
+void Gpu::DrawIntoView() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(_view.left, 0, _view.size.x, _view.size.y);
+}
+
+void Gpu::DrawQuads(std::span<const Vertex> corners, bool opaque) {
+  if (opaque) glDisable(GL_BLEND);
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _corners);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size_bytes()), corners.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(corners.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  if (opaque) glEnable(GL_BLEND);
   ++_drawCalls;
+  for (std::size_t first = 0; first + 3 < corners.size(); first += 4) {
+    // Half the cross product of the diagonals.
+    const glm::vec2 one = corners[first + 2].position - corners[first].position;
+    const glm::vec2 other = corners[first + 3].position - corners[first + 1].position;
+    _pixelsDrawn += std::abs(one.x * other.y - one.y * other.x) / 2;
+  }
 }
 
 void Gpu::Finish() { glFinish(); }

@@ -18,19 +18,41 @@ struct Vertex {
   Pixel color;  // premultiplied
 };
 
-/// A smoothly sampled picture on the GPU.
+/// A picture on the GPU, sampled smoothly unless it is only ever drawn at its own size.
 class Texture {
  public:
-  explicit Texture(glm::ivec2 size);
+  enum class Sampling { Smooth, Nearest };
+
+  explicit Texture(glm::ivec2 size, Sampling sampling = Sampling::Smooth);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
   void Write(glm::ivec2 corner, const Bitmap& bitmap);
   void Bind() const;
+  unsigned Id() const { return _id; }
 
  private:
   unsigned _id = 0;
+};
+
+/// A texture the size of the view that drawing can be sent into instead of the window, to be drawn from later.
+class DrawTarget {
+ public:
+  explicit DrawTarget(glm::ivec2 size);
+  DrawTarget(const DrawTarget&) = delete;
+  DrawTarget& operator=(const DrawTarget&) = delete;
+  ~DrawTarget();
+
+  glm::ivec2 Size() const { return _size; }
+  const Texture& Picture() const { return _texture; }
+
+ private:
+  friend class Gpu;
+
+  glm::ivec2 _size;
+  Texture _texture;
+  unsigned _framebuffer = 0;
 };
 
 /// A vertex and a fragment shader, linked.
@@ -65,10 +87,17 @@ class Gpu {
 
   /// Fills the view with `background`, and the bars beside it with black.
   void BeginFrame(const View& view, Pixel background);
-  /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it.
-  void DrawQuads(std::span<const Vertex> corners);
+  /// Until `DrawIntoView`, draws into the target instead, which starts filled with `background`. Corners stay in the
+  /// view's pixels.
+  void DrawInto(const DrawTarget& target, Pixel background);
+  void DrawIntoView();
+  /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it. Opaque
+  /// quads replace what lies beneath them, which skips reading it.
+  void DrawQuads(std::span<const Vertex> corners, bool opaque = false);
   /// Since the frame began.
   int DrawCalls() const { return _drawCalls; }
+  /// Pixels that quads covered since the frame began, each layer counted: with no GPU, what a frame costs.
+  double PixelsDrawn() const { return _pixelsDrawn; }
   /// Returns once everything asked for is drawn.
   void Finish();
   /// The view as drawn so far.
@@ -80,6 +109,7 @@ class Gpu {
   unsigned _indices = 0;
   View _view;
   int _drawCalls = 0;
+  double _pixelsDrawn = 0;
 };
 
 }  // namespace cinder::platform

@@ -7,6 +7,7 @@
 #include "publisher/adverts/ads_manager.h"
 #include "publisher/kestrune_custom_settings.h"
 #include "services/local/local_device_services.h"
+#include "services/local/local_mediation.h"
 #include "support/play_test.h"
 
 namespace cinder {
@@ -53,6 +54,28 @@ TEST_F(Boot, GoesOnWithoutAdvertsWhenTheMediationServiceNeverStarts) {
   EXPECT_FALSE(Kestrune::AdsManager::Ready());
   EXPECT_THAT(TakeErrors(), ElementsAre("[Kestrune] Cant init SDK with a null SDK key!"));
   EXPECT_TRUE(Logged("without adverts"));
+}
+
+TEST_F(Boot, AMediationServiceThatStartsAfterTheGameHasGoneOnBringsItsAdvertsThen) {
+  SkipTutorial();
+  SwitchOffInterstitials();
+  options.boot = false;
+  Launch();
+  BootGame();
+  Scene::Get().FindFirst<LocalMediation>()->startDelay = 8;
+  const FirstSceneLoader& loader = *Scene::Get().FindFirst<FirstSceneLoader>();
+  ASSERT_TRUE(player->WaitUntil([&loader] { return loader.IsFinished(); }, 7));
+  EXPECT_FALSE(Kestrune::AdsManager::Ready());
+  ASSERT_TRUE(player->WaitUntil(Kestrune::AdsManager::Ready, 3));
+
+  Use("MenuButtonHandler.startRaidButton");
+  Use("RaidUIHandler.adRefreshEquipButton");
+  player->Wait(0.5F);
+  EXPECT_TRUE(See().advert);
+  WatchAdvert();
+  EXPECT_FALSE(See().advert);
+  EXPECT_EQ(Scene::Get().FindAll<SystemInitializer>().size(), 1U);
+  EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(Boot, AWreckedSaveFileStillGivesARunningGame) {

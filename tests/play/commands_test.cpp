@@ -1,5 +1,8 @@
 #include "playtest/commands.h"
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "platform/bitmap.h"
 #include "support/driven_test.h"
 
 namespace cinder {
@@ -40,13 +43,35 @@ TEST_F(Script, ALookListsTheTextsOfTheWorldThatAreInView) {
   EXPECT_EQ(texts.AsArray()[0]["text"].AsString(), "near");
 }
 
-TEST_F(Script, AWindowWiderThanTheGameAllowsShowsItBetweenBars) {
-  for (const auto& [window, game] : {std::pair{Vec2i{1280, 1280}, Vec2i{960, 1280}},
-                                     {Vec2i{960, 1280}, Vec2i{960, 1280}},
-                                     {Vec2i{720, 1600}, Vec2i{720, 1600}}}) {
-    options.screenSize = window;
+TEST_F(Script, AWindowWiderThanTheGameAllowsShowsItBetweenBarsAndCountsItsPointsFromTheWindowsEdge) {
+  struct Case {
+    Vec2i window;
+    Vec2i game;
+    int bar;
+  };
+  for (const Case& fit :
+       {Case{{1280, 1280}, {960, 1280}, 160}, {{960, 1280}, {960, 1280}, 0}, {{720, 1600}, {720, 1600}, 0}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", fit.window.x, fit.window.y));
+    options.screenSize = fit.window;
     Launch();
-    EXPECT_EQ(Vec2i(Screen::Size()), game);
+    EXPECT_EQ(Vec2i(Screen::Size()), fit.game);
+
+    Object& canvas = Make(R"({"Canvas": {}, "children": [{"name": "Button", "size": 100, "Button": {}}]})");
+    int clicks = 0;
+    Button& button = *canvas.GetInChildren<Button>();
+    button.OnClick.Subscribe(button, [&clicks] { ++clicks; });
+    player->Frame();
+    Commands commands(*player);
+    const Value rect = commands.Run("look")["controls"].AsArray().at(0)["rect"];
+    EXPECT_EQ(rect.AsArray().at(0).AsNumber(), fit.bar + (fit.game.x - 100) / 2.);
+    EXPECT_EQ(commands.Run(fmt::format("tap {} {}", fit.window.x / 2, fit.window.y / 2))["ok"], Value(true));
+    EXPECT_EQ(clicks, 1);
+
+    const std::string file = dataFolder.Path() + "/shot.png";
+    ASSERT_EQ(commands.Run("shot " + file)["ok"], Value(true));
+    const auto shot = platform::ReadPng(file);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->size, fit.window);
   }
 }
 

@@ -129,6 +129,17 @@ TEST_F(Equipment, AnAdvertOpensASlotThatHoldsASeventhItemForOneRaid) {
   EXPECT_TRUE(See().Shows("UNLOCK SLOT #7?"));
 }
 
+TEST_F(Equipment, ASlotOpenedByAnAdvertStaysOpenIfTheGameDiesThen) {
+  Open();
+  player->Tap(Slot(7));
+  player->Wait(5);
+  Use("AdSlotUnlockPopup._watchAdButton");
+  WatchAdvert();
+  ASSERT_TRUE(EquipmentSystem().IsAdSlotUnlocked(0));
+  Start();
+  EXPECT_TRUE(EquipmentSystem().IsAdSlotUnlocked(0));
+}
+
 TEST_F(Equipment, EachAdvertSlotLeadsToTheOfferThatOpensItForGood) {
   for (const auto& [slot, offer] : {std::pair{7, "OfferFullNoAds"}, {8, "OfferVip"}}) {
     Open();

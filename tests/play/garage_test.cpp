@@ -5,8 +5,14 @@
 #include "engine/physics/collider.h"
 #include "engine/render/drawables/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
 #include "game/garage/grid/inventory_visual_manager.h"
 #include "game/items/raid_context.h"
+#include "game/raid/raid_ui_handler.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/tutorial/tutorial_popup_controller.h"
 
 namespace cinder {
 namespace {
@@ -201,6 +207,68 @@ TEST_F(Garage, NothingMovesOutsideTheGaragePhase) {
   player->Tap(At({0, 1}));
   EXPECT_THAT(GridItems(), ElementsAre(ItemAt(Toolbox, 1, {0, 1})));
   EXPECT_THAT(See().popups, IsEmpty());
+}
+
+TEST_F(Garage, ALessonsMessageLeavesTheOpenCellsTheBeltAndWhatItPointsAtInSight) {
+  for (const Vec2i size : {Vec2i{720, 1280}, Vec2i{720, 1600}, Vec2i{960, 1280}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+    options.screenSize = size;
+    StartInGarage({.belt = {Cannon, Toolbox, Pitcher}});
+    for (const auto& cell : Inventory().GridSystem().Cells()) cell->SetLocked(false);
+    Object& refresh = Scene::Get().FindFirst<RaidUIHandler>()->RefreshButton().GetObject();
+    const std::tuple<TrainingStage, StageDisplay, std::string_view> lessons[] = {
+        {TrainingStage::GarageEquipTip, {}, "Rough track"},
+        {TrainingStage::UseSilverRefresh,
+         {.highlightTargets = {refresh}, .maskMode = MaskMode::HolePunch},
+         "Battles pay"},
+        {TrainingStage::ReadyForBattle2,
+         {.highlightTargets = {refresh}, .popupPosition = PopupPosition::Bottom},
+         "Enough polishing"}};
+    for (const auto& [stage, display, words] : lessons) {
+      SCOPED_TRACE(NameOf(stage));
+      const Ref<TutorialPopupController> overlay = TutorialManager::Instance->ShowStage(stage, display);
+      player->Wait(3);
+      const Look look = See();
+      std::vector<PixelRect> message;
+      for (const Look::Text& text : look.texts) {
+        if (text.text == "Sgt. Clinker" || text.text.starts_with(words)) message.push_back(text.rect);
+      }
+      ASSERT_EQ(message.size(), 2U);
+      std::vector<PixelRect> inSight{look.FindControl("RaidUIHandler.refreshButton")->rect};
+      for (const Look::Cell& cell : look.cells) inSight.push_back(cell.rect);
+      for (const Look::Item& item : look.items) inSight.push_back({item.grab[0] - 20, item.grab[1] - 20, 40, 40});
+      for (const PixelRect& text : message) {
+        EXPECT_GE(text[1], 90) << "under the top bar";
+        for (const PixelRect& kept : inSight) {
+          const bool overlaps = text[0] < kept[0] + kept[2] && kept[0] < text[0] + text[2] &&
+                                text[1] < kept[1] + kept[3] && kept[1] < text[1] + text[3];
+          EXPECT_FALSE(overlaps) << fmt::format("{} {} over {} {}", text[0], text[1], kept[0], kept[1]);
+        }
+      }
+      overlay->Close();
+      player->Frame();
+    }
+  }
+}
+
+TEST_F(Garage, EveryLessonsMessageFitsItsBubble) {
+  StartInGarage();
+  for (const TrainingStage stage : MembersOf<TrainingStage>()) {
+    const Ref<TutorialPopupController> overlay = TutorialManager::Instance->ShowStage(stage, {});
+    player->Wait(2.5F);
+    for (const Label* label : overlay->GetObject().GetAllInChildren<Label>()) {
+      if (label->Text().empty()) continue;
+      SCOPED_TRACE(fmt::format("{}: {}", NameOf(stage), label->Text()));
+      const Rect box = Canvas::ScreenRect(label->GetObject());
+      const Rect text = label->ScreenBounds();
+      EXPECT_GE(text.min.x, box.min.x - 1);
+      EXPECT_GE(text.min.y, box.min.y - 1);
+      EXPECT_LE(text.Max().x, box.Max().x + 1);
+      EXPECT_LE(text.Max().y, box.Max().y + 1);
+    }
+    overlay->Close();
+    player->Frame();
+  }
 }
 
 TEST_F(Garage, AtEveryScreenSizeTheGridAndALongBeltFitAndTheItemStaysUnderTheFinger) {

@@ -1,12 +1,16 @@
+#include <filesystem>
+
 #include "bot/bot.h"
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/chapters/chests/chest_manager.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/wallet/currencies_bar_controller.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/core/widgets/notification_badge.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/vip_status_service.h"
+#include "game/rewards/reward.h"
 #include "game/rewards/reward_fly_spawner.h"
 #include "support/play_test.h"
 #include "support/time_zone.h"
@@ -133,6 +137,43 @@ TEST_F(Lobby, ReplaysSpentBeforeAClockSetBackDaysComeBackWhenTheyWouldAfterARest
   EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), 5);
 }
 
+TEST_F(Lobby, ARaidPaidForIsThereToContinueWhereverTheGameDiesOnItsWay) {
+  for (const int won : {0, 5}) {  // a first run, then a replay
+    for (const bool blurs : {false, true}) {
+      SCOPED_TRACE(fmt::format("levels won {}, {}", won, blurs ? "having lost focus" : "at once"));
+      Kill();
+      std::filesystem::remove(dataFolder / std::string(SaveController::SaveFileName));
+      SkipTutorial();
+      SwitchOffInterstitials();
+      StartHavingWon(won, 3);
+      const int energy = Balance(CurrencyType::Energy);
+      Use(StartRaid);
+      if (blurs) player->Blur();
+      Start();  // on the way to the garage, before the raid has been saved there
+
+      const bool isOffered =
+          Await([](const Look& look) { return look.CanUse("RaidStateLoaderPopup.continueButton"); }, 2);
+      EXPECT_TRUE(isOffered);
+      EXPECT_EQ(Balance(CurrencyType::Energy), energy - 5);
+      EXPECT_EQ(ChapterManager::Instance->GetReplayTimesLeft(0), won == 5 ? 2 : 3);
+      if (!isOffered) continue;
+      const auto belt = [this] {
+        Use("RaidStateLoaderPopup.continueButton");
+        EXPECT_TRUE(Await([](const Look& look) { return look.CanUse("RaidUIHandler.attackButton"); }, 10))
+            << "the raid goes on in its garage";
+        std::vector<std::string> items;
+        for (const Look::Item& item : See().items) items.push_back(fmt::format("{} {}", item.type, item.level));
+        return items;
+      };
+      const std::vector<std::string> drawn = belt();
+      EXPECT_FALSE(drawn.empty());
+      ++options.seed;  // a launch with other luck
+      Start();
+      EXPECT_EQ(belt(), drawn) << "a sudden death draws no new belt";
+    }
+  }
+}
+
 TEST_F(Lobby, EnergyComesBackWithinFourHoursOfAClockSetBack) {
   StartHavingWon(0);
   SetBalance(CurrencyType::Energy, 4);
@@ -189,18 +230,23 @@ TEST_F(Lobby, ARewardFliesToWhereItsCurrencyIsShown) {
   StartHavingWon(5);
   const UIFlyTargets& targets = *UIFlyTargets::Instance;
   const CurrenciesBarController& bar = *CurrenciesController::Instance->Bar();
+  const auto fliesTo = [&targets](CurrencyType type) {
+    return targets.GetWorldPos(CurrencyReward(type, 1, EquipmentSystem()).FlyTarget());
+  };
   const Rect energy = bar.CounterShowing(CurrencyType::Energy)->WorldRect();
   EXPECT_EQ(bar.CounterShowing(CurrencyType::Coin), nullptr);
-  for (const FlyTargetId target : {FlyTargetId::Currency, FlyTargetId::Premium, FlyTargetId::Fragments})
-    EXPECT_FALSE(energy.Contains(targets.GetWorldPos(target))) << static_cast<int>(target);
+  EXPECT_EQ(fliesTo(CurrencyType::Energy), energy.Centre()) << "a chest's energy, to the counter beside it";
+  for (const CurrencyType type : {CurrencyType::Coin, CurrencyType::Premium, CurrencyType::ADTicket})
+    EXPECT_FALSE(energy.Contains(fliesTo(type))) << NameOf(type);
+  EXPECT_FALSE(energy.Contains(targets.GetWorldPos(FlyTargetId::Fragments)));
 
   Use(ShopTab);
   ASSERT_TRUE(Await([](const Look& look) { return look.state == "ShopState"; }, 3));
   const Object* coins = bar.CounterShowing(CurrencyType::Coin);
   const Object* diamonds = bar.CounterShowing(CurrencyType::Premium);
   ASSERT_TRUE(coins != nullptr && diamonds != nullptr);
-  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Currency), coins->WorldRect().Centre());
-  EXPECT_EQ(targets.GetWorldPos(FlyTargetId::Premium), diamonds->WorldRect().Centre());
+  EXPECT_EQ(fliesTo(CurrencyType::Coin), coins->WorldRect().Centre());
+  EXPECT_EQ(fliesTo(CurrencyType::Premium), diamonds->WorldRect().Centre());
 }
 
 TEST_F(Lobby, ANewCycleHasFreshChestsWhoseLevelsFitItsChapters) {

@@ -6,6 +6,7 @@
 #include "engine/content/json.h"
 #include "game/cards/card_inventory.h"
 #include "game/cards/card_manager.h"
+#include "game/chapters/chapter_manager.h"
 #include "game/core/global_events.h"
 #include "game/core/popups/tap_grace.h"
 #include "game/core/wallet/currencies_controller.h"
@@ -255,6 +256,24 @@ TEST_F(Raid, AWreckIsRepairedOnceAndTheSecondIsFinal) {
   EXPECT_THAT(RaidEvents(), ElementsAre("Chapter1_Level1", "lose", "lose"));
 }
 
+TEST_F(Raid, AnAdvertSlotLastsThroughARepairedWreckAndEndsWithTheRaid) {
+  ResumeInLevel();
+  EquipmentProgressionSystem& equipment = EquipmentSystem();
+  equipment.UnlockAdSlotTemporary(0);
+  ItemProgress& spare = *equipment.GetAllOwnedItems().front();
+  ASSERT_TRUE(equipment.EquipItemAtSlot(spare, EquipmentProgressionSystem::kBaseSlots));
+  Wreck();
+  Watch(Repair);
+  EXPECT_TRUE(equipment.IsAdSlotUnlocked(0));
+  EXPECT_EQ(equipment.GetItemAtSlot(EquipmentProgressionSystem::kBaseSlots), &spare);
+
+  Wreck();
+  Use(Claim);
+  ASSERT_TRUE(AwaitLobby());
+  EXPECT_FALSE(equipment.IsAdSlotUnlocked(0));
+  EXPECT_EQ(equipment.GetItemAtSlot(EquipmentProgressionSystem::kBaseSlots), nullptr);
+}
+
 TEST_F(Raid, TheCountdownDecidesButNeverAgainstAnAdvertThatIsPlaying) {
   ResumeInLevel();
   Wreck();
@@ -279,6 +298,16 @@ TEST_F(Raid, ALevelWonByAWreckIsWonOnceItIsRepaired) {
   GlobalEvents::RaiseLevelVictory();
   Watch(Repair);
   EXPECT_TRUE(Await([](const Look& look) { return look.level == 2 && look.CanUse(Attack); }, 10));
+}
+
+TEST_F(Raid, AWonLevelCountsInTheChapterWhateverBecomesOfTheRaid) {
+  ResumeInLevel(1);
+  GlobalEvents::RaiseLevelVictory();
+  ASSERT_TRUE(Await([](const Look& look) { return look.level == 3 && look.CanUse(Attack); }, 10));
+  Start();  // a sudden death in the garage
+  Use("RaidStateLoaderPopup.cancelButton");
+  EXPECT_EQ(ChapterManager::Instance->Loader().GetCurrentChapterData()->BestProgress(), 2);
+  EXPECT_TRUE(See().Shows("2 / 5"));
 }
 
 TEST_F(Raid, AVictoryCountsOnlyInALevelAndOnlyOnce) {
@@ -508,6 +537,25 @@ TEST_F(Raid, AFinishedRaidIsOverAndPaidOnceWhereverTheGameDies) {
     Start();
     EXPECT_EQ(isOffered(), moment.isRaidLeft);
   }
+}
+
+TEST_F(Raid, WhatAGarageAdvertBuysIsKeptIfTheGameDiesThen) {
+  Resume(R"({"beltSaveDataList": [{"itemType": 1, "adLocked": true}, {"itemType": 1}, {"itemType": 1}]})");
+  const auto locked = [this] { return std::ranges::count_if(See().items, &Look::Item::adLocked); };
+  ASSERT_EQ(locked(), 1);
+  const std::vector<Look::Item> items = See().items;
+  const PixelPoint grab = std::ranges::find_if(items, &Look::Item::adLocked)->grab;
+  player->Tap(Vec2(grab[0], grab[1]));
+  WatchAdvert();
+  DeclineOffers();
+  EXPECT_EQ(locked(), 0);
+  Continue();  // a sudden death, and back to the garage
+  EXPECT_EQ(locked(), 0) << "the unlocked item";
+
+  Watch("RaidUIHandler.adRefreshEquipButton");
+  const std::string redrawn = Standing();
+  Continue();
+  EXPECT_EQ(Standing(), redrawn) << "the belt redrawn";
 }
 
 TEST_F(Raid, ADamagedRecordStillGivesARaidToPlay) {

@@ -19,6 +19,9 @@ from incremental import digest, refresh
 RATE = 44100
 CEILING = -2.0  # dB below full scale; encoding overshoots a little
 MUSIC_LOUDNESS = -15.0  # dB below full scale, over the whole track
+# A fight's tune sits under its guns and blasts, which carry the fight.
+FIGHT_MUSIC_LOUDNESS = -25.0
+FIGHT_TUNES = ("battle", "battle2", "boss")
 # Above -18 dB a track rises half as fast, so that it can be loud throughout and still keep under the ceiling.
 TAME_PEAKS = "gain -n -1 compand 0.001,0.1 -90,-90,-18,-18,0,-9 0 -90 0.004"
 MUSIC_FINISH = "highpass 45 reverb 30 50 70"
@@ -105,6 +108,7 @@ def encode(audio, gain, quality, output):
 @dataclass
 class Tune:
     abc: str
+    loudness: float = MUSIC_LOUDNESS
     streamed = True
 
     def make(self, studio, output):
@@ -112,7 +116,7 @@ class Tune:
         loop = studio.fold(studio.process([audio], MUSIC_FINISH, 2), frames, 2)
         # Tamed after the fold, where the tail that rings into the start adds to its peaks.
         loop = studio.process([loop], TAME_PEAKS, 2)
-        encode(loop, MUSIC_LOUDNESS - measure(loop, "RMS lev dB"), 4, output)
+        encode(loop, self.loudness - measure(loop, "RMS lev dB"), 4, output)
 
 
 @dataclass
@@ -174,7 +178,12 @@ def read_effects(path):
 
 
 def build(source, output, record, soundfont):
-    clips = {f"music/{path.stem}": Tune(path.read_text()) for path in sorted(source.glob("music/*.abc"))}
+    clips = {
+        f"music/{path.stem}": Tune(
+            path.read_text(), FIGHT_MUSIC_LOUDNESS if path.stem in FIGHT_TUNES else MUSIC_LOUDNESS
+        )
+        for path in sorted(source.glob("music/*.abc"))
+    }
     clips |= read_effects(source / "effects.ini")
     method = Path(__file__).read_text()
     digests = {name: digest(method, clip) for name, clip in clips.items()}

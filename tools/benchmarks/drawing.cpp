@@ -22,6 +22,11 @@ namespace {
 constexpr Vec2i ScreenSize{720, 1280};
 constexpr float SpriteSide = 64;  // pixels
 constexpr std::string_view SpriteName = "icons/currency/coin";
+// What bare GL samples: a texture as large as the game's atlas, filled with one of its largest pictures. Real sprites
+// lie all over such a texture and are seldom drawn at the size they are stored, so neither is anything here.
+constexpr Vec2i BareTextureSize{4016, 2816};
+constexpr std::string_view BarePictureName = "garage/shed/wall";
+constexpr float TexelsPerPixel = 1.3F;
 
 /// In screen pixels: some layers that cover the screen, then sprites scattered over it.
 std::vector<Rect> Scatter(const benchmark::State& state) {
@@ -33,7 +38,32 @@ std::vector<Rect> Scatter(const benchmark::State& state) {
   return rects;
 }
 
+/// For each rectangle, a part of the bare texture that holds more texels than the rectangle has pixels, in UV.
+std::vector<Rect> SampledParts(const std::vector<Rect>& rects) {
+  Random random(2);
+  std::vector<Rect> parts;
+  for (const Rect& rect : rects) {
+    const Vec2 size = rect.size * TexelsPerPixel / Vec2(BareTextureSize);
+    parts.push_back({Vec2{random.Value(), random.Value()} * (Vec2{1} - size), size});
+  }
+  return parts;
+}
+
 platform::Window OpenWindow() { return platform::Window({.size = ScreenSize, .offscreen = true}); }
+
+/// The whole texture, tiled with the picture.
+void FillBareTexture(platform::Texture& texture) {
+  const platform::Bitmap picture =
+      platform::ReadPng(fmt::format("{}/sprites/{}.png", platform::AssetsFolder(), BarePictureName)).value();
+  platform::Bitmap row({BareTextureSize.x, picture.size.y});
+  for (int y = 0; y < row.size.y; ++y) {
+    for (int x = 0; x < row.size.x; ++x) row.At(x, y) = picture.At(x % picture.size.x, y);
+  }
+  for (int top = 0; top < BareTextureSize.y; top += row.size.y) {
+    if (top + row.size.y > BareTextureSize.y) row.size.y = BareTextureSize.y - top;
+    texture.Write({0, top}, row);
+  }
+}
 
 void BareGl(benchmark::State& state) {
   const platform::Window window = OpenWindow();
@@ -47,15 +77,16 @@ void BareGl(benchmark::State& state) {
       in vec2 uv;
       out vec4 result;
       void main() { result = texture(picture, uv); })");
-  const platform::Bitmap picture =
-      platform::ReadPng(fmt::format("{}/sprites/{}.png", platform::AssetsFolder(), SpriteName)).value();
-  platform::Texture texture(picture.size);
-  texture.Write({0, 0}, picture);
+  platform::Texture texture(BareTextureSize);
+  FillBareTexture(texture);
 
+  const std::vector<Rect> rects = Scatter(state);
+  const std::vector<Rect> parts = SampledParts(rects);
   std::vector<glm::vec4> corners;
-  for (const Rect& rect : Scatter(state)) {
+  for (size_t i = 0; i < rects.size(); ++i) {
     for (const Vec2 uv : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-      corners.emplace_back((rect.min + rect.size * uv) / Vec2(ScreenSize) * 2.F - 1.F, uv);
+      corners.emplace_back((rects[i].min + rects[i].size * uv) / Vec2(ScreenSize) * 2.F - 1.F,
+                           parts[i].min + parts[i].size * uv);
     }
   }
   GLuint buffer = 0;

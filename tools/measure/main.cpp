@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <map>
+#include <utility>
 
 #include "campaign/trials.h"
 #include "engine/content/json.h"
@@ -61,32 +62,67 @@ void MeasureLogic() {
   for (auto& [place, times] : best) Print(place, std::move(times));
 }
 
+double MedianOf(std::vector<double> values) { return Driver::Spread::Of(std::move(values)).median; }
+
+/// Also times the logic of the frames that are drawn: drawing leaves the caches cold, as every frame of the real game
+/// does, which the logic tour's undrawn frames never see.
 void MeasureDrawing() {
   constexpr int FramesBetweenLooks = 20;
   // A screen is drawn at each of the first few looks, so that brief ones count too, and after that now and then.
   constexpr int FirstLooks = 3;
   constexpr int LooksBetweenSamples = 20;
+  constexpr int FramesDrawnBefore = 2;
   struct Samples {
     std::vector<double> milliseconds;
+    std::vector<double> screensDrawn;
+    std::vector<double> logicMs;  // of the frames that are timed, which follow a drawn one
     int drawCalls = 0;
     int looks = 0;
   };
   std::map<std::string, Samples> screens;
   int64_t frame = 0;
+  Samples* sampling = nullptr;  // whose frame is to be timed once the frames before it are drawn
+  int framesBefore = 0;
   Driver::Options options;
   options.audio = AudioOutput::Device;  // the sounds count towards the memory
-  options.afterFrame = [&](Driver& driver, double /*logicMs*/) {
-    if (frame++ % FramesBetweenLooks != 0) return;
+  options.afterFrame = [&](Driver& driver, double logicMs) {
+    const bool isLook = ++frame % FramesBetweenLooks == 0;
+    if (sampling != nullptr && framesBefore > 0) {
+      --framesBefore;
+      driver.TimeDrawing();
+      return;
+    }
+    if (sampling != nullptr) {
+      Samples& samples = *std::exchange(sampling, nullptr);
+      samples.logicMs.push_back(logicMs);
+      samples.milliseconds.push_back(driver.TimeDrawing());
+      samples.screensDrawn.push_back(driver.ScreensDrawn());
+      samples.drawCalls = std::max(samples.drawCalls, driver.DrawCalls());
+      return;
+    }
+    if (!isLook) return;
     const Look look = driver.TakeLook();
     Samples& samples = screens[look.popups.empty() ? WhereWeAre() : look.popups.back() + " over " + WhereWeAre()];
     if (++samples.looks > FirstLooks && samples.looks % LooksBetweenSamples != 0) return;
-    driver.TimeDrawing();  // reads the pictures that the frames between would have
-    samples.milliseconds.push_back(driver.TimeDrawing());
-    samples.drawCalls = std::max(samples.drawCalls, driver.DrawCalls());
+    // The frames before the timed one are drawn too, as the game draws every frame, so that it costs what such a
+    // frame costs in the game: drawing may keep what has not changed since the frame before. The first also reads the
+    // pictures that the frames between would have.
+    driver.TimeDrawing();
+    sampling = &samples;
+    framesBefore = FramesDrawnBefore - 1;
   };
   PlayTour(options);
-  for (auto& [screen, samples] : screens)
-    Print(screen, std::move(samples.milliseconds), {{"drawCalls", samples.drawCalls}});
+  for (auto& [screen, samples] : screens) {
+    Value::Members more{{"drawCalls", samples.drawCalls}};
+    if (!samples.screensDrawn.empty()) more.push_back({"screensDrawn", MedianOf(std::move(samples.screensDrawn))});
+    if (!samples.logicMs.empty()) {
+      const size_t frames = samples.logicMs.size();
+      const auto logic = Driver::Spread::Of(std::move(samples.logicMs));
+      more.insert(more.end(),
+                  {{"drawnLogicFrames", frames}, {"drawnLogicMedian", logic.median}, {"drawnLogicP99", logic.p99}});
+    }
+    if (!samples.milliseconds.empty()) Print(screen, std::move(samples.milliseconds), std::move(more));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 import argparse
 import json
 import os
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -41,6 +42,11 @@ def show(places):
         print("{place:45} {frames:6} frames, ms: median {median:6.3f}, p99 {p99:6.3f}, worst {worst:6.3f}".format(**place), file=sys.stderr)
 
 
+def spread(values, form):
+    """The median of a figure over the tours, and the least and most of it."""
+    return f"{form.format(statistics.median(values))} (tours {form.format(min(values))} to {form.format(max(values))})"
+
+
 def window_rows(options):
     with tempfile.TemporaryDirectory() as scratch:
         launch, hidden = real_window.measure(options.build / "cinderline", Path(scratch))
@@ -55,25 +61,73 @@ def logic_rows(options):
     levels = [place for place in places if place["place"].startswith("level")]
     for figure, goal in ("median", 0.25), ("p99", 1):
         level = most(levels, figure)
-        yield (f"logic in the busiest of {len(levels)} levels, {figure}", f"{goal} ms",
+        yield (f"logic in the busiest of {len(levels)} levels, {figure}, undrawn frames", f"{goal} ms",
                f"{level[figure]:.2f} ms ({level['place']})", level[figure] <= goal)
     worst = most([place for place in places if "level" in place["place"] or "garage" in place["place"]], "worst")
     yield "logic in the worst frame of a raid", "16 ms", f"{worst['worst']:.1f} ms ({worst['place']})", worst["worst"] <= 16
 
 
+def is_plain_fight(screen):
+    return screen["place"].startswith("level")
+
+
 def drawing_rows(options):
-    before = bare_gl_milliseconds(options.build)
-    screens, memory = play(options.build, "drawing")
-    bare = (before + bare_gl_milliseconds(options.build)) / 2
-    if options.detail:
-        show(screens)
-    calls = most(screens, "drawCalls")
+    """Each figure is taken in every tour, and the median of the tours is what counts: one noisy screen in one tour
+    decides nothing."""
+    tours, bares, memories = [], [bare_gl_milliseconds(options.build)], []
+    for _ in range(options.tours):
+        screens, memory = play(options.build, "drawing")
+        bares.append(bare_gl_milliseconds(options.build))
+        tours.append({screen["place"]: screen for screen in screens})
+        memories.append(memory)
+        if options.detail:
+            show(screens)
+    bare = statistics.median(bares)
+
+    calls = max((screen for tour in tours for screen in tour.values()), key=lambda screen: screen["drawCalls"])
     yield "draw calls on any screen", "30", f"{calls['drawCalls']} ({calls['place']})", calls["drawCalls"] <= 30
-    slowest = most([screen for screen in screens if screen["frames"] >= FEWEST_SAMPLES], "median")
-    ratio = slowest["median"] / bare
-    yield ("drawing the slowest screen at 720 x 1280, median", f"2 x bare GL ({bare:.1f} ms)",
-           f"{ratio:.2f} x ({slowest['place']})", ratio <= 2)
-    yield "peak memory through those raids, drawn off screen", "200 MiB", f"{memory:.0f} MiB", memory <= 200
+
+    # A screen's figure is the median of its medians in the tours that saw it often enough.
+    medians = {}
+    for tour in tours:
+        for place, screen in tour.items():
+            if screen["frames"] >= FEWEST_SAMPLES:
+                medians.setdefault(place, []).append(screen["median"])
+    slowest = max(medians, key=lambda place: statistics.median(medians[place]))
+    ratios = [milliseconds / bare for milliseconds in medians[slowest]]
+    yield (f"drawing the slowest screen at 720 x 1280, median of {len(ratios)} tours",
+           f"2 x bare GL ({bare:.1f} ms)", f"{spread(ratios, '{:.2f} x')} ({slowest})", statistics.median(ratios) <= 2)
+
+    against_fight = []
+    for tour in tours:
+        fights = [screen["median"] for screen in tour.values() if is_plain_fight(screen)]
+        if fights and slowest in tour:
+            against_fight.append(tour[slowest]["median"] / statistics.median(fights))
+    if against_fight:
+        yield ("the slowest screen against a plain fight's frame", "1.2 x",
+               f"{spread(against_fight, '{:.2f} x')} ({slowest})", statistics.median(against_fight) <= 1.2)
+
+    layers = {}
+    for tour in tours:
+        for place, screen in tour.items():
+            if "screensDrawn" in screen:
+                layers.setdefault(place, []).append(screen["screensDrawn"])
+    deepest = max(layers, key=lambda place: statistics.median(layers[place]))
+    depth = statistics.median(layers[deepest])
+    yield ("pixels drawn on any screen, in screens", "2", f"{spread(layers[deepest], '{:.2f}')} ({deepest})",
+           depth < 2)
+
+    for figure in "drawnLogicMedian", "drawnLogicP99":
+        busiest = []
+        for tour in tours:
+            levels = [screen for screen in tour.values() if is_plain_fight(screen) and figure in screen]
+            busiest.append(most(levels, figure))
+        values = [level[figure] for level in busiest]
+        name = "median" if figure.endswith("Median") else "p99"
+        yield (f"logic in the busiest level, {name}, frames after a drawn one", "-",
+               f"{spread(values, '{:.2f} ms')}", None)
+    yield ("peak memory through those raids, drawn off screen", "200 MiB", spread(memories, "{:.0f} MiB"),
+           max(memories) <= 200)
 
 
 def seconds_for(*command, **options):
@@ -97,6 +151,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=Path, default=ROOT / "build", help="the folder of the binaries")
     parser.add_argument("--only", nargs="+", choices=parts, default=list(parts))
+    parser.add_argument("--tours", type=int, default=5, help="how many times the bot plays the drawing tour")
     parser.add_argument("--detail", action="store_true", help="also list every level and screen, on standard error")
     options = parser.parse_args()
 
@@ -104,8 +159,9 @@ def main():
     all_met = True
     for part in options.only:
         for subject, goal, measured, met in parts[part](options):
-            print(f"| {subject} | {goal} | {measured} | {'yes' if met else 'NO'} |", flush=True)
-            all_met &= met
+            verdict = "" if met is None else "yes" if met else "NO"
+            print(f"| {subject} | {goal} | {measured} | {verdict} |", flush=True)
+            all_met &= met is not False
     return 0 if all_met else 1
 
 

@@ -76,9 +76,7 @@ Value Commands::Dispatch(const std::string& command, Arguments& arguments) {
   constexpr double FurthestClockMove = 3e11;  // seconds; more than the calendar holds
   if (command == "look" || command == "release" || command == "blur" || command == "quit") arguments.End();
   if (command == "look") {
-    Look look = _driver.TakeLook();
-    look.AddWorldTexts();
-    return ToValue(look);
+    return ToValue(_driver.TakeLook(/*withWorldTexts=*/true));
   }
   if (command == "time") {
     const Driver::Timing timing = _driver.TimeFrames(static_cast<int>(arguments.Numbers<1>(1)[0]));

@@ -1,8 +1,12 @@
 #include "playtest/driver.h"
 
+#include <algorithm>
+#include <span>
+
 #include "app/game.h"
 #include "engine/render/renderer.h"
 #include "game/core/save/save_controller.h"
+#include "platform/bitmap.h"
 #include "platform/clock.h"
 
 namespace cinder {
@@ -25,11 +29,15 @@ Driver::Driver(const Options& options)
     : _framesPerSecond(options.framesPerSecond),
       _afterFrame(options.afterFrame),
       _now(options.now),
-      _errorsBefore(Log::ErrorCount()) {
+      _errorsBefore(Log::ErrorCount()),
+      _view(platform::View::Within(options.screenSize)),
+      _windowSize(options.screenSize) {
   Engine::Options engineOptions = options;
-  // As the game's window does, one wider than the game allows shows it between bars, which no shot or touch sees.
-  engineOptions.screenSize = platform::View::Within(options.screenSize).size;
-  engineOptions.host.captureScreen = [this](const std::string& path) { return Shot(path); };
+  engineOptions.screenSize = _view.size;
+  // As the game's own window does, its screenshot keys take the game's view without the bars.
+  engineOptions.host.captureScreen = [this](const std::string& path) {
+    return static_cast<bool>(Draw().CaptureToPng(path));
+  };
   _engine = std::make_unique<Engine>(engineOptions, RegisterGameTypes);
   if (options.boot) BootGame();
 }
@@ -64,8 +72,13 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, Seconds limit) {
 }
 
 void Driver::Send(const platform::WindowEvent& event) {
-  _engine->Handle(event);
+  Handle(event);
   Frame();
+}
+
+void Driver::Handle(platform::WindowEvent event) {
+  event.position.x -= static_cast<float>(_view.left);
+  _engine->Handle(event);
 }
 
 void Driver::Press(Vec2 point, int finger) { Send({EventType::FingerDown, finger, _fingers[finger] = point}); }
@@ -96,14 +109,14 @@ bool Driver::Tap(std::string_view controlName) {
 
 void Driver::Drag(Vec2 from, Vec2 to) {
   constexpr int TravelFrames = 10;
-  _engine->Handle({EventType::FingerDown, 0, from});
+  Handle({EventType::FingerDown, 0, _fingers[0] = from});
   for (int frame = 1; frame <= TravelFrames; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / TravelFrames));
   Release();
 }
 
 void Driver::Blur() {
-  _engine->Handle({EventType::FocusLost});
-  _engine->Handle({EventType::FocusGained});
+  Handle({EventType::FocusLost});
+  Handle({EventType::FocusGained});
 }
 
 void Driver::MoveClock(TimeSpan span) {
@@ -111,10 +124,12 @@ void Driver::MoveClock(TimeSpan span) {
   Time::SetUtcNow(_now);
 }
 
-void Driver::Quit() { _engine->Handle({EventType::Quit}); }
+void Driver::Quit() { Handle({EventType::Quit}); }
 
-Look Driver::TakeLook() const {
+Look Driver::TakeLook(bool withWorldTexts) const {
   Look look = Look::Take();
+  if (withWorldTexts) look.AddWorldTexts();
+  look.MoveRight(_view.left);
   look.errors = Errors();
   return look;
 }
@@ -122,16 +137,22 @@ Look Driver::TakeLook() const {
 int Driver::Errors() const { return Log::ErrorCount() - _errorsBefore; }
 
 Renderer& Driver::Draw() {
-  const Vec2i size = Screen::Size();
   if (!_renderer) {
-    _window = std::make_unique<platform::Window>(platform::Window::Options{.size = size, .offscreen = true});
+    _window = std::make_unique<platform::Window>(platform::Window::Options{.size = _windowSize, .offscreen = true});
     _renderer = std::make_unique<Renderer>();
   }
-  _engine->Draw(*_renderer, {.size = size});
+  _engine->Draw(*_renderer, _view);
   return *_renderer;
 }
 
-bool Driver::Shot(const std::string& path) { return static_cast<bool>(Draw().CaptureToPng(path)); }
+bool Driver::Shot(const std::string& path) {
+  const platform::Bitmap view = Draw().Capture();
+  platform::Bitmap window(_windowSize, platform::Pixel{.a = 255});
+  for (int y = 0; y < view.size.y; ++y) {
+    std::ranges::copy(std::span(&view.At(0, y), view.size.x), &window.At(_view.left, y));
+  }
+  return static_cast<bool>(platform::WritePng(path, window));
+}
 
 double Driver::TimeDrawing() {
   const double start = platform::MonotonicSeconds();
@@ -140,6 +161,8 @@ double Driver::TimeDrawing() {
 }
 
 int Driver::DrawCalls() const { return _renderer ? _renderer->DrawCalls() : 0; }
+
+double Driver::ScreensDrawn() const { return _renderer ? _renderer->ScreensDrawn() : 0; }
 
 Driver::Timing Driver::TimeFrames(int count) {
   Timing timing;

@@ -11,7 +11,9 @@ namespace cinder {
 class Renderer;
 
 /// The whole game with no window, driven only as a player can drive it. Time passes only through these calls.
-/// Points are pixels from the top left. Destroying the driver without `Quit` is a sudden death: nothing more is saved.
+/// Points are pixels from the top left of the window. A window wider than 3:4 shows the game between bars, as the
+/// game's own window does, and its points count from the window's edge all the same. Destroying the driver without
+/// `Quit` is a sudden death: nothing more is saved.
 class Driver {
  public:
   struct Options : Engine::Options {
@@ -61,11 +63,12 @@ class Driver {
   /// Closes the game as closing its window does. Only destruction may follow.
   void Quit();
 
-  Look TakeLook() const;
+  /// Of the window; the world's texts too if asked, which takes a search of the whole scene.
+  Look TakeLook(bool withWorldTexts = false) const;
   /// Error lines logged since the driver began.
   int Errors() const;
   DateTime Now() const { return _now; }
-  /// Draws the screen into a PNG file; false if that could not be written.
+  /// Draws the whole window into a PNG file, bars and all; false if that could not be written.
   bool Shot(const std::string& path);
   /// Runs and fully draws that many frames.
   Timing TimeFrames(int count);
@@ -73,9 +76,13 @@ class Driver {
   double TimeDrawing();
   /// Of the last drawing.
   int DrawCalls() const;
+  /// Of the last frame drawn: how many times over its pixels were drawn.
+  double ScreensDrawn() const;
 
  private:
   void Send(const platform::WindowEvent& event);
+  /// Hands the event to the game with its point in the game's view.
+  void Handle(platform::WindowEvent event);
   Renderer& Draw();
 
   int _framesPerSecond;
@@ -84,7 +91,9 @@ class Driver {
   int64_t _frames = 0;
   double _lastLogicMs = 0;
   int _errorsBefore;
-  std::map<int, Vec2> _fingers;
+  platform::View _view;  // the part of the window that the game fills
+  Vec2i _windowSize;
+  std::map<int, Vec2> _fingers;               // where each is, in the window
   std::unique_ptr<platform::Window> _window;  // both from the first drawing on
   std::unique_ptr<Renderer> _renderer;
   std::unique_ptr<Engine> _engine;

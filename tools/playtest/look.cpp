@@ -149,6 +149,13 @@ void Look::AddWorldTexts() {
   }
 }
 
+void Look::MoveRight(int pixels) {
+  for (Text& text : texts) text.rect[0] += pixels;
+  for (Control& control : controls) control.rect[0] += pixels;
+  for (Item& item : items) item.grab[0] += pixels;
+  for (Cell& cell : cells) cell.rect[0] += pixels;
+}
+
 const Look::Control* Look::FindControl(std::string_view name) const {
   const Control* found = nullptr;
   for (const Control& control : controls) {

@@ -70,6 +70,8 @@ struct Look {
   static Look Take();
   /// Adds the map's labels and the damage numbers to `texts`. It searches the whole scene, so `Take` leaves them out.
   void AddWorldTexts();
+  /// Moves every rect and point that many pixels to the right.
+  void MoveRight(int pixels);
   void Describe(Fields& fields);
 
   /// The first of that name, a usable one before any other.

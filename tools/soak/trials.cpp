@@ -4,6 +4,7 @@
 
 #include "bot/bot.h"
 #include "engine/content/json.h"
+#include "game/chapters/chapter_manager.h"
 #include "game/core/save/save_controller.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/items/progression/item_progress.h"
@@ -82,12 +83,13 @@ struct SuddenDeath {};
 struct Belongings {
   std::map<std::string, int> wallet;
   std::map<std::string, int> fragments;
+  int replays = 0;  // of the selected chapter, today
   bool offersRaid = false;
 
   bool operator==(const Belongings&) const = default;
   std::string Describe() const {
-    return fmt::format("wallet {}, fragments {}, {}", ToJson(ToValue(wallet)), ToJson(ToValue(fragments)),
-                       offersRaid ? "a raid to continue" : "no raid");
+    return fmt::format("wallet {}, fragments {}, {} replays, {}", ToJson(ToValue(wallet)), ToJson(ToValue(fragments)),
+                       replays, offersRaid ? "a raid to continue" : "no raid");
   }
 };
 
@@ -95,6 +97,8 @@ Belongings LookInto(Driver& driver) {
   const Look look = driver.TakeLook();
   Belongings belongings{.wallet = look.wallet.value_or(std::map<std::string, int>()),
                         .offersRaid = look.CanUse("RaidStateLoaderPopup.continueButton")};
+  const ChapterManager& chapters = *ChapterManager::Instance;
+  belongings.replays = chapters.GetReplayTimesLeft(chapters.GetSelectedChapterIndex());
   belongings.wallet.erase("RaidCoin");  // a raid's own, set afresh when the next begins
   for (const ItemProgress* item :
        Content::Load<EquipmentProgressionSystem>("items/equipment/progression").GetAllOwnedItems()) {
@@ -104,7 +108,10 @@ Belongings LookInto(Driver& driver) {
   return belongings;
 }
 
-/// Plays up to a moment, calls `mark`, and plays on through a claim or a raid's end.
+/// Its chapter has been won before.
+constexpr std::string_view StartingAReplay = "starting a replay";
+
+/// Plays up to a moment, calls `mark`, and plays on through a claim, a raid's start or a raid's end.
 using Scenario = std::function<void(Driver&, Bot&, const std::function<void()>& mark)>;
 
 void Expect(bool isDone, const Driver& driver, std::string_view what) {
@@ -133,6 +140,15 @@ const std::vector<std::pair<std::string_view, Scenario>>& Scenarios() {
        [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
          mark();
          Expect(bot.Use("RaidStateLoaderPopup.cancelButton"), driver, "no raid to abandon");
+       }},
+      {StartingAReplay,
+       [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
+         Expect(bot.Use("RaidStateLoaderPopup.cancelButton"), driver, "no raid to abandon");
+         driver.Wait(1);
+         mark();
+         Expect(bot.Use(StartRaid) &&
+                    bot.Await([](const Look& look) { return look.CanUse("RaidUIHandler.attackButton"); }),
+                driver, "no garage");
        }},
       {"an idle pack",
        [](Driver& driver, Bot& bot, const std::function<void()>& mark) {
@@ -174,10 +190,14 @@ void KillAsRewardsAreClaimed(const std::string& folder, uint64_t seed, int kills
     // Lives through the scenario, dying that many frames after its mark, and answers with what the next launch finds.
     const auto liveThrough = [&](std::optional<int> deathAfter) {
       Driver::Options options = PreparedRich(folder, game);
-      PreparedSave(folder)
-          .Put("RaidSaveData", ParseJson(R"({"saved": true, "raidPhase": 0, "playerHealth": 325, "playerLevel": 1,
-                                             "xpForNextLevel": 100, "raidCurrency": 200, "currentLevelIndex": 4})"))
-          .Write();
+      PreparedSave save(folder);
+      save.Put("RaidSaveData", ParseJson(R"({"saved": true, "raidPhase": 0, "playerHealth": 325, "playerLevel": 1,
+                                           "xpForNextLevel": 100, "raidCurrency": 200, "currentLevelIndex": 4})"));
+      if (name == StartingAReplay) {
+        save.Put("ChapterSaveData", ParseJson(R"({"chapterStates": [{"chapterNumber": 1, "isUnlocked": true,
+                                                                    "bestProgress": 5, "replayTimesLeft": 5}]})"));
+      }
+      save.Write();
       bool isMarked = false;
       framesSinceMark = 0;
       options.afterFrame = [&](Driver& /*driver*/, double /*logicMs*/) {

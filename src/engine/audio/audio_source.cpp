@@ -40,7 +40,9 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
   if (_playback && _state == State::Playing && fadeOut > 0 && !IsHeld()) {
-    AudioSystem::Get().DieAway(std::move(_playback), Controls(), fadeOut);
+    Playback::Controls own = Controls();
+    own.gain = volume * _swell;
+    AudioSystem::Get().DieAway(std::move(_playback), group, own, fadeOut);
   } else if (_playback) {
     _playback->Stop();
   }

@@ -25,26 +25,30 @@ void AudioSystem::Update() {
   _sources.ForEach([deltaTime](AudioSource& source) { source.Advance(deltaTime); });
   std::erase_if(_tails, [this, deltaTime](Tail& tail) {
     if (!IsSuspended()) tail.controls.gain -= tail.fall * deltaTime;
-    tail.controls.paused = IsSuspended();
     if (tail.controls.gain <= 0) return true;
-    tail.playback->Apply(tail.controls);
+    Sound(tail);
     return false;
   });
 }
 
-void AudioSystem::DieAway(std::unique_ptr<Playback> playback, const Playback::Controls& controls, Seconds duration) {
-  if (controls.gain <= 0) return;
-  _tails.push_back({std::move(playback), controls, controls.gain / duration});
+void AudioSystem::DieAway(std::unique_ptr<Playback> playback, MixerGroup group, const Playback::Controls& controls,
+                          Seconds duration) {
+  if (controls.gain <= 0 || AudioMixer::Get().Gain(group) <= 0) return;
+  _tails.push_back({std::move(playback), group, controls, controls.gain / duration});
+}
+
+void AudioSystem::Sound(const Tail& tail) const {
+  Playback::Controls controls = tail.controls;
+  controls.gain *= AudioMixer::Get().Gain(tail.group);
+  controls.paused = IsSuspended();
+  tail.playback->Apply(controls);
 }
 
 void AudioSystem::SetSuspended(bool suspended) {
   _suspended = suspended;
   // At once, since a game without focus may get no further frame.
   _sources.ForEach([](AudioSource& source) { source.Sound(); });
-  for (Tail& tail : _tails) {
-    tail.controls.paused = IsSuspended();
-    tail.playback->Apply(tail.controls);
-  }
+  for (const Tail& tail : _tails) Sound(tail);
   if (_speaker) _speaker->SetResting(suspended);
 }
 

@@ -44,8 +44,10 @@ class AudioSystem : public Current<AudioSystem> {
 
   /// Null without a speaker.
   std::unique_ptr<Playback> MakePlayback() const;
-  /// Keeps a stopped source's sound going while it fades from `controls` to nothing over `duration`.
-  void DieAway(std::unique_ptr<Playback> playback, const Playback::Controls& controls, Seconds duration);
+  /// Keeps a stopped source's sound going while it fades from `controls` to nothing over `duration`. Its group's level
+  /// still applies: `controls` hold the source's own gain.
+  void DieAway(std::unique_ptr<Playback> playback, MixerGroup group, const Playback::Controls& controls,
+               Seconds duration);
   const platform::SoundBuffer* BufferOf(const AudioClip& clip) const;
   void LoadEffects();
 
@@ -55,9 +57,11 @@ class AudioSystem : public Current<AudioSystem> {
   SafeList<AudioSource> _sources;  // those playing or paused
   struct Tail {
     std::unique_ptr<Playback> playback;
-    Playback::Controls controls;
-    float fall = 0;  // of the gain, each second
+    MixerGroup group;
+    Playback::Controls controls;  // with the source's own gain, before the group's
+    float fall = 0;               // of that gain, each second
   };
+  void Sound(const Tail& tail) const;
   std::vector<Tail> _tails;  // before the speaker goes
   bool _suspended = false;
 };

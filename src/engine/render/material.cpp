@@ -43,9 +43,15 @@ void Material::Validate() {
   if (margin > 0 && shader.empty()) throw ContentError("only a shader can draw in a margin");
 }
 
-void Material::SetFloat(std::string_view name, float value) { SetProperty(*this, floats, name, value); }
+void Material::SetFloat(std::string_view name, float value) {
+  SetProperty(*this, floats, name, value);
+  ++revision;
+}
 
-void Material::SetVector(std::string_view name, Vec2 value) { SetProperty(*this, vectors, name, value); }
+void Material::SetVector(std::string_view name, Vec2 value) {
+  SetProperty(*this, vectors, name, value);
+  ++revision;
+}
 
 float Material::GetFloat(std::string_view name) const { return GetProperty(floats, name); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class Material : public Asset {
   const Properties<float>& Floats() const { return floats; }
   const Properties<Vec2>& Vectors() const { return vectors; }
   const Properties<Color>& Colors() const { return colors; }
+  /// Goes up whenever a property is set, so that a picture drawn with the material can tell it is out of date.
+  uint64_t Revision() const { return revision; }
 
  private:
   // These two cost no draw call.
@@ -45,6 +48,7 @@ class Material : public Asset {
   Properties<float> floats;  // the shader's uniforms, by name
   Properties<Vec2> vectors;
   Properties<Color> colors;
+  uint64_t revision = 0;
 };
 
 }  // namespace cinder

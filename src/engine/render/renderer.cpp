@@ -32,6 +32,7 @@ struct Renderer::Parts {
   QuadBatch batch{gpu};
   Atlas atlas;
   WorldPass world;
+  platform::View view;
 };
 
 Renderer::Renderer() : Renderer(platform::AssetsFolder() + "/sprites", AtlasSize) {}
@@ -58,9 +59,11 @@ std::vector<std::string> Renderer::AssetFiles() {
 
 void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
   const Camera* camera = Camera::Main();
-  _parts->gpu.BeginFrame(view, ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black));
-  _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)));
-  _parts->atlas.Bind();
+  _parts->view = view;
+  const platform::Pixel background = ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black);
+  _parts->gpu.BeginFrame(view, background);
+  _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)),
+                           background, _parts->atlas.Texture());
 
   Painter painter(_parts->atlas, _parts->batch, view.size);
   if (camera != nullptr) {
@@ -71,12 +74,17 @@ void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
     painter.SetView({});
     overlay(painter);
   }
-  _parts->batch.Flush();
+  _parts->batch.EndFrame();
 }
 
 void Renderer::Finish() { _parts->gpu.Finish(); }
 
 int Renderer::DrawCalls() const { return _parts->gpu.DrawCalls(); }
+
+double Renderer::ScreensDrawn() const {
+  const Vec2 size(_parts->view.size);
+  return size.x * size.y > 0 ? _parts->gpu.PixelsDrawn() / (size.x * size.y) : 0;
+}
 
 platform::Bitmap Renderer::Capture() const { return _parts->gpu.ReadView(); }
 

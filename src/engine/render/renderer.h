@@ -34,6 +34,8 @@ class Renderer {
   void Finish();
   /// Of the last frame.
   int DrawCalls() const;
+  /// Of the last frame, in screens: how many times over its pixels were drawn.
+  double ScreensDrawn() const;
   /// The last frame; ask before the window presents it.
   platform::Bitmap Capture() const;
   platform::Status CaptureToPng(const std::string& path) const;

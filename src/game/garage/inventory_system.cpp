@@ -1,5 +1,7 @@
 #include "game/garage/inventory_system.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "game/core/game_logger.h"
 #include "game/garage/behaviour/active_item_system.h"
 #include "game/garage/behaviour/upgrade_active_item_listener.h"
@@ -7,6 +9,7 @@
 #include "game/garage/grid/inventory_visual_manager.h"
 #include "game/items/item_config_group.h"
 #include "game/train/train_player.h"
+#include "game/tutorial/tutorial_popup_controller.h"
 
 namespace cinder {
 
@@ -42,6 +45,26 @@ void InventorySystem::Initialize(TrainPlayer& train) {
 
   dragAndDropController->OnItemPlaced.Subscribe(itemTracker.get(), &InventoryItemTracker::OnItemAddedToInventory);
   dragAndDropController->OnItemRemoved.Subscribe(itemTracker.get(), &InventoryItemTracker::OnItemRemovedFromInventory);
+  TutorialPopupController::WhatToKeepInSight.Subscribe(this, &InventorySystem::KeepInSight);
+}
+
+void InventorySystem::KeepInSight(std::vector<Rect>& inCanvas) const {
+  const Camera* camera = Camera::Main();
+  if (camera == nullptr) return;
+  const Affine worldToCanvas = Canvas::ToScreenMatrix().Inverse() * camera->WorldToScreenMatrix();
+  const Vec2 pitch = _inventoryGridSystem->Pitch();
+  const auto keep = [&](const Object& holder, Vec2 localCentre) {
+    const Vec2 centre = worldToCanvas.Point(holder.ToWorld(localCentre));
+    const float side = Distance(centre, worldToCanvas.Point(holder.ToWorld(localCentre + Vec2{pitch.x, 0})));
+    inCanvas.push_back(Rect::Around(centre, Vec2{side}));
+  };
+  // The cells that can take an item, and the items on the belt that could go there.
+  for (const auto& cell : _inventoryGridSystem->Cells()) {
+    if (cell && !cell->IsLocked()) keep(cell->GetObject(), Vec2{0});
+  }
+  for (const auto& item : _itemBeltController->Items()) {
+    for (const Vec2i offset : item->Shape()) keep(item->GetObject(), item->PieceCentre(offset));
+  }
 }
 
 void InventorySystem::GenerateInventoryCells() {

@@ -56,6 +56,8 @@ class InventorySystem : public Component, public SingleInstance<InventorySystem>
 
  private:
   void Restore(const InventoryItemSaveData& record);
+  /// What a lesson's message must not cover: the open cells and what lies on the belt.
+  void KeepInSight(std::vector<Rect>& inCanvas) const;
 
   const Template* inventoryGridSystemPrefab = nullptr;
   const Template* itemBeltControllerPrefab = nullptr;

@@ -6,6 +6,7 @@
 #include "game/chapters/chapter_manager.h"
 #include "game/core/global_events.h"
 #include "game/core/popups/message_popup.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/wallet/currencies_controller.h"
 #include "game/core/widgets/notification_badge.h"
@@ -118,15 +119,19 @@ void MenuButtonHandler::ShowEquipAllSlotsMessage() {
 }
 
 void MenuButtonHandler::TryStartRaid() {
-  if (!CanStartRaid() || !CurrenciesController::Instance->Subtract(CurrencyType::Energy, energyCost)) {
-    UiSound::Error();
-    return;
-  }
-  ChapterManager& chapters = *ChapterManager::Instance;
-  if (chapters.Loader().GetCurrentChapterData()->MaxProgressReached()) {
-    chapters.ConsumeReplayTime(chapters.GetSelectedChapterIndex());
-  }
-  _stateMachine->SwitchState(GameStateId::RaidState);
+  bool isPaid = false;
+  // The energy, the replay and the new raid's first record reach the disk together: a raid paid for is there to
+  // continue, whenever the game dies on its way to the garage.
+  SaveController::Instance->InOneWrite([&] {
+    isPaid = CanStartRaid() && CurrenciesController::Instance->Subtract(CurrencyType::Energy, energyCost);
+    if (!isPaid) return;
+    ChapterManager& chapters = *ChapterManager::Instance;
+    if (chapters.Loader().GetCurrentChapterData()->MaxProgressReached()) {
+      chapters.ConsumeReplayTime(chapters.GetSelectedChapterIndex());
+    }
+    _stateMachine->SwitchState(GameStateId::RaidState);
+  });
+  if (!isPaid) return UiSound::Error();
   UiSound::Play(SoundEffectType::PurchaseEnergySound);
 }
 

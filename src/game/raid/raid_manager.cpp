@@ -9,6 +9,7 @@
 #include "game/core/popups/ui_factory.h"
 #include "game/core/sound/sounds.h"
 #include "game/core/states/game_state_machine.h"
+#include "game/garage/drag/drag_and_drop_controller.h"
 #include "game/garage/inventory_system.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/levels/level_controller.h"
@@ -32,8 +33,11 @@ using Jukebox = AudioControllerExtensions;
 
 constexpr Seconds QuickFade = 0.5F;
 constexpr Seconds SlowFade = 1;
-// The garage's tune is still fading under the transition when the battle's begins, and the two cross.
-constexpr Seconds HandOverFade = 3;
+// Into or out of a level the transition takes about a second: a tune that fades this long is still to be heard when
+// the next begins, and the two cross. Any shorter and the next would open in silence.
+constexpr Seconds HandOverFade = 1.5F;
+// Out of a won level the panel comes in and goes again before the garage's tune begins.
+constexpr Seconds LevelExitFade = 3;
 constexpr Seconds VictoryLap = 3.5F;
 constexpr Seconds RewardPanelDelay = 2;
 constexpr Seconds SecondChanceDelay = 3;
@@ -84,6 +88,9 @@ void RaidManager::Initialize(ChapterManager& chapterManager, InventorySystem& in
   _raidUIHandler->RefreshButton().OnClick.Subscribe(this, &RaidManager::OnRefreshButtonClicked);
   _raidUIHandler->AttackButton().OnClick.Subscribe(this, &RaidManager::OnStartMissionButtonClicked);
   _raidUIHandler->OnRandomDoubleSlotWatched.Subscribe(this, &RaidManager::OnAdRandomDoubleSlotWatched);
+  // What an advert buys in the garage is saved at once, or a sudden death would take it back.
+  _raidUIHandler->OnBeltRedrawnByAdvert.Subscribe(this, &RaidManager::SaveRaidState);
+  inventory.DragAndDrop().OnItemUnlocked.Subscribe(this, [this](DragItem& /*item*/) { SaveRaidState(); });
   TutorialManager::Instance->OnStageCompleted.Subscribe(this, &RaidManager::OnTutorialStageCompleted);
   LevelController::OnMissionStart.Subscribe(this, ShowMissionBanner);
   GlobalEvents::OnPlayerDeath.Subscribe(this, &RaidManager::OnPlayerDeathHandler);
@@ -103,6 +110,9 @@ void RaidManager::StartNewRaid() {
   SetUpRaid();
   _raidEconomies->GiveStartingCoins();
   CardManager::Instance->ClearCards();
+  // Saved before the way to the garage, so that the raid is there to continue if the game dies on it. The lobby
+  // writes what it paid for the raid in the same write.
+  SaveRaidState();
   ArriveInFirstGarage().EndWith(_pending);
   GameLogger::Log("RaidManager: Новый рейд — RaiseRaidStarted.");
 }
@@ -270,7 +280,7 @@ void RaidManager::HandleLevelVictory() {
 
 Routine RaidManager::ExitLevelAfter(Seconds delay) {
   co_await Wait(delay);
-  Jukebox::StopMusic(QuickFade);
+  Jukebox::StopMusic(LevelExitFade);
   co_await _transitionManager->ExitLevelTransition();
   GameLogger::Log("Завершение уровня.");
   EndRaid(true);
@@ -280,10 +290,14 @@ Routine RaidManager::ResetRaidToGarage() {
   _raidUIHandler->HideMissionUI();
   _levelLoader->UnloadCurrentLevel();
   _raidEconomies->AwardMissionReward();
-  Jukebox::StopMusic(QuickFade);
+  Jukebox::StopMusic(HandOverFade);
   co_await _transitionManager->TransitionToGarageAndMovePlayer();
   SwitchPhase(RaidPhase::Garage);
-  SaveRaidState();
+  // The won level counts in the chapter's progress from the same write that moves the raid on past it.
+  SaveController::Instance->InOneWrite([this] {
+    _chapterManager->SaveData();
+    SaveRaidState();
+  });
   _tutorial->TryShowExpandInventoryTutorial();
   RaidTutorial::TryShowExpandGarageEquipTip(_levelLoader->CurrentLevelNumber());
   GameLogger::Log("RaidManager: Возврат в гараж завершён. Готовимся к следующему уровню.");
@@ -300,7 +314,7 @@ void RaidManager::OnPlayerDeathHandler() {
     ShowLosePanel(RewardPanelDelay);
     Jukebox::StopMusic(QuickFade);
   }
-  ClearRaidState();
+  ClearRaidRecord();
 }
 
 void RaidManager::ShowSecondChancePanel() {
@@ -337,7 +351,11 @@ void RaidManager::ShowRewardPanel(bool won, Seconds delay) {
       panel.Initialize(
           rewards, [this, won] { EndRaid(won); }, won);
       _chapterManager->ProcessChapterCompletion(won);
-      if (won) ClearRaidState();
+      if (won) {
+        ClearRaidState();
+      } else {
+        _progression->ResetAdSlots();  // the wreck has already removed the record
+      }
       TutorialManager::Instance->CompleteStage(TrainingStage::FirstRewardGiven);
     });
   };

@@ -52,6 +52,7 @@ class RaidManager : public Component, public SingleInstance<RaidManager>, public
   // The record is written only at the raid's own moments, so the manager does not register with the save store.
   bool IsSavedRaid() const { return currentRaidSaveData.saved; }
   void SaveRaidState();
+  /// The raid is over: its record goes, and so do the loadout's slots that an advert opened for it.
   void ClearRaidState();
   void SaveData() override { SaveRaidState(); }
   void LoadData() override { LoadRaidState(); }
@@ -89,6 +90,8 @@ class RaidManager : public Component, public SingleInstance<RaidManager>, public
 
   void LoadRaidState();
   void ForceSaveRaidState();
+  /// Removes the record alone, as a wreck does: a repair may yet carry the raid on.
+  void ClearRaidRecord();
   void DisableTutorialSaves() { _skipTutorialSave = false; }
   void OnTutorialStageCompleted(TrainingStage stage);
   Routine ContinueRaid();

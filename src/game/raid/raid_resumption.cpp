@@ -52,9 +52,13 @@ void RaidManager::OnTutorialStageCompleted(TrainingStage stage) {
 }
 
 void RaidManager::ClearRaidState() {
+  _progression->ResetAdSlots();
+  ClearRaidRecord();
+}
+
+void RaidManager::ClearRaidRecord() {
   currentRaidSaveData = {};
   _raidOutcome = RaidOutcome::None;
-  _progression->ResetAdSlots();
   // At once: a raid that is over must not come back if the game dies before the next save.
   SaveController::Instance->SaveData(RAID_SAVE_KEY, std::optional<RaidSaveData>(), Flush::Now);
   GameLogger::Log("RaidStateManager: Состояние рейда очищено.");
@@ -86,8 +90,12 @@ Routine RaidManager::ContinueRaid() {
   }
   // Any other phase can come only from a damaged record, and the garage is a safe place to go on from.
   GameLogger::Log("RaidManager: Продолжаем рейд в режиме гаража.");
+  // A raid saved on its way to its first garage has no belt yet. The one drawn now is saved, as a new raid's is, so
+  // that no relaunch draws another.
+  const bool drawsBelt = currentRaidSaveData.beltSaveDataList.empty();
   co_await _transitionManager->TransitionToGarageAndMovePlayer();
   SwitchPhase(RaidPhase::Garage);
+  if (drawsBelt) SaveRaidState();
 }
 
 void RaidManager::ApplyRaidState() {

@@ -10,7 +10,8 @@
 namespace cinder {
 
 void RaidState::Enter() {
-  constexpr Seconds MusicFade = 0.5F;
+  // Long enough to be heard still when the garage's tune begins after the transition, so that the two cross.
+  constexpr Seconds MusicFade = 1.5F;
   UIController::Instance->SwitchCanvas(CanvasType::Raid);
   ChapterManager::Instance->RemovePreviewPlayer();
   RaidManager::Instance->StartNewRaid();

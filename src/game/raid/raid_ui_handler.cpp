@@ -122,6 +122,7 @@ void RaidUIHandler::OnAdRefreshEquipClicked() {
   const auto refresh = [this] {
     InventorySystem::Instance->RegenerateBeltItemsAtLevel(adEquipLevel);
     adRefreshEquipButton->GetObject().SetActive(false);
+    OnBeltRedrawnByAdvert.Raise();
   };
   PayWithAdvert(_inGarage, "ad_refresh_equip", {adRefreshEquipButton, randomDoubleSlotButton}, refresh,
                 [] { GameLogger::Log("[RaidUI] Ad Refresh Equip: реклама не завершена, обновление отменено"); });

@@ -17,6 +17,8 @@ class RaidUIHandler : public Component {
  public:
   /// The advert for a two-cell expander has been paid.
   Signal<> OnRandomDoubleSlotWatched;
+  /// The "ad_refresh_equip" advert was watched and the belt redrawn.
+  Signal<> OnBeltRedrawnByAdvert;
 
   void Describe(Fields& fields) override;
   void Initialize(int refreshCost);

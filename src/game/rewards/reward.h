@@ -14,8 +14,9 @@ class EquipmentProgressionSystem;
 class ItemProgress;
 struct Sprite;
 
-/// The counter that a claimed reward flies to.
-NAMED_ENUM(FlyTargetId, Currency, Premium, Fragments);
+/// The counter that a claimed reward flies to. `Currency` is the coin counter, and stands for any currency that has
+/// none of its own here.
+NAMED_ENUM(FlyTargetId, Currency, Premium, Fragments, Energy);
 
 /// Something that a reward screen shows as a tile and then pays.
 class IReward {
@@ -54,7 +55,8 @@ class CurrencyReward : public IReward {
   int VisualAmount() const override { return _amount; }
   const Sprite* FlyIcon() const override { return _icon; }
   FlyTargetId FlyTarget() const override {
-    return _type == CurrencyType::Premium ? FlyTargetId::Premium : FlyTargetId::Currency;
+    if (_type == CurrencyType::Premium) return FlyTargetId::Premium;
+    return _type == CurrencyType::Energy ? FlyTargetId::Energy : FlyTargetId::Currency;
   }
 
  private:

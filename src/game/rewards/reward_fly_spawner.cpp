@@ -25,9 +25,10 @@ Vec2 UIFlyTargets::GetWorldPos(FlyTargetId id) const {
   const CurrenciesController* wallet = CurrenciesController::Instance;
   const CurrenciesBarController* bar = wallet != nullptr ? wallet->Bar() : nullptr;
   if (bar != nullptr && id != FlyTargetId::Fragments) {
-    const Object* counter =
-        bar->CounterShowing(id == FlyTargetId::Premium ? CurrencyType::Premium : CurrencyType::Coin);
-    if (counter != nullptr) return counter->WorldRect().Centre();
+    const CurrencyType shown = id == FlyTargetId::Premium  ? CurrencyType::Premium
+                               : id == FlyTargetId::Energy ? CurrencyType::Energy
+                                                           : CurrencyType::Coin;
+    if (const Object* counter = bar->CounterShowing(shown)) return counter->WorldRect().Centre();
   }
   const auto anchor = targets.find(id);
   return anchor != targets.end() && anchor->second ? anchor->second->WorldRect().Centre() : Vec2{0};

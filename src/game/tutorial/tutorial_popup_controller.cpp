@@ -1,8 +1,11 @@
 #include "game/tutorial/tutorial_popup_controller.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/time/timer.h"
 #include "engine/time/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dim_mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr Color Dim{0, 0, 0, 0.75F};
 constexpr float PanelShift = 450;  // canvas units from the middle of the screen
+constexpr float Clearance = 20;    // canvas units around what it leaves in sight; the name tag stands out that far
 
 Vec2 PlaceOf(PopupPosition position) {
   if (position == PopupPosition::Center) return Vec2{0};
@@ -31,6 +35,7 @@ void TutorialPopupController::Describe(Fields& fields) {
   fields.Required("_portrait", _portrait);
   fields.Required("_portraitName", _portraitName);
   fields.Required("_rootRect", _rootRect);
+  fields.Required("_speech", _speech);
   fields.Required("_hand", _hand);
   fields("_textAnimDuration", _textAnimDuration);
 }
@@ -79,6 +84,37 @@ void TutorialPopupController::FitHoles() {
 
 void TutorialPopupController::ApplyPopupPosition() {
   _rootRect->SetLocalPosition(PlaceOf(_display.popupPosition) + _display.popupOffset);
+  _rootRect->SetLocalPosition(_rootRect->LocalPosition() + Vec2{0, ClearingShift()});
+}
+
+float TutorialPopupController::ClearingShift() const {
+  std::vector<Rect> inSight;
+  WhatToKeepInSight.Raise(inSight);
+  for (const Ref<Object>& target : _display.highlightTargets) {
+    if (target && target->IsActive()) inSight.push_back(target->WorldRect());
+  }
+  const Rect speech = _speech->WorldRect();
+  const auto covers = [&inSight, &speech](float shift) {
+    const Rect moved{speech.min + Vec2{0, shift}, speech.size};
+    return std::ranges::any_of(inSight, [&moved](const Rect& rect) { return rect.Overlaps(moved); });
+  };
+  if (!covers(0)) return 0;
+  // Only down from the top and up from the bottom, so that it never leaves the screen or covers its top bar.
+  const Rect screen = Rect::Around(Vec2{0}, Canvas::Size());
+  const bool isHigh = speech.Centre().y > 0;
+  const float lowest = isHigh ? screen.min.y : speech.min.y;
+  const float highest = isHigh ? speech.Max().y : screen.Max().y;
+  std::vector<float> shifts;
+  for (const Rect& rect : inSight) {
+    shifts.push_back(rect.min.y - Clearance - speech.Max().y);
+    shifts.push_back(rect.Max().y + Clearance - speech.min.y);
+  }
+  std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+  for (const float shift : shifts) {
+    const Rect moved{speech.min + Vec2{0, shift}, speech.size};
+    if (moved.min.y >= lowest && moved.Max().y <= highest && !covers(shift)) return shift;
+  }
+  return 0;
 }
 
 void TutorialPopupController::Activate() {

@@ -22,6 +22,9 @@ class TutorialPopupController : public IPopup {
  public:
   /// Raised once by `Close`, after `OnClose`.
   Signal<> OnPopupClosed;
+  /// Asked as the message is placed: what on screen it must leave in sight, as rects in canvas units. Where it would
+  /// cover any of them, or a control that the lesson points at, it moves up or down to the nearest place that does not.
+  static inline Signal<std::vector<Rect>&> WhatToKeepInSight;
 
   void Describe(Fields& fields) override;
   void OnAfterFrame(Seconds deltaTime) override;
@@ -45,6 +48,8 @@ class TutorialPopupController : public IPopup {
   void ConfigureHoles();
   void FitHoles();
   void ApplyPopupPosition();
+  /// How far the message must move from where it stands so as to cover nothing that must stay in sight.
+  float ClearingShift() const;
   void PlayTextAnimation();
   void StartHand();
 
@@ -55,6 +60,7 @@ class TutorialPopupController : public IPopup {
   Ref<Image> _portrait;
   Ref<Label> _portraitName;
   Ref<Object> _rootRect;  // the message panel
+  Ref<Object> _speech;    // the portrait and the bubble within it, which must not cover what the lesson is about
   Ref<TutorialHand> _hand;
   Seconds _textAnimDuration = 2;  // for the whole message, however long
 

@@ -45,6 +45,7 @@ class LocalMediation : public Component, public IMediation {
   /// Empty until the player has been asked.
   std::optional<bool> Consent() const { return _consent; }
 
+  Seconds startDelay = 0.2F;  // before it says it has started, as a real one takes a while to
   std::map<AdFormat, Supply> supplies;
   ConsentRegion region = ConsentRegion::Other;
 
@@ -66,7 +67,6 @@ class LocalMediation : public Component, public IMediation {
   const Template* bannerStrip = nullptr;
   const Template* consentDialog = nullptr;
   std::string networkName = "Simulated";
-  Seconds startDelay = 0.2F;
   Seconds loadDelay = 0.25F;
   Seconds advertDuration = 3;
   Seconds bannerRetryDelay = 10;

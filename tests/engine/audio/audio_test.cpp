@@ -77,6 +77,15 @@ TEST_F(Audio, AFadedSoundSwellsInAndDiesAwayThoughItStopsAtOnce) {
   }
 }
 
+TEST_F(Audio, ASoundDyingAwayFollowsItsGroupsLevel) {
+  AudioSource& source = Play("music/battle", R"(, "loop": true, "fadeOut": 1)");
+  Loudness(0.3F);
+  source.Stop();
+  AudioMixer::Get().SetDecibels("SFXVolume", AudioMixer::Silence);
+  EXPECT_TRUE(FallsSilent(*player, 0.3F)) << "though most of its second of fading is left";
+  source.GetObject().Destroy();
+}
+
 TEST_F(Audio, StreamedMusicComesRoundAgainWithoutAGap) {
   const Seconds length = Play("music/battle2", R"(, "loop": true)").Clip()->length;
   const float opening = Loudness(1);

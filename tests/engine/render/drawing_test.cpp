@@ -173,6 +173,44 @@ TEST_F(Drawing, AnAtlasThatOverflowsMidFrameStillDrawsEverything) {
   EXPECT_EQ(renderer->DrawCalls(), 3);
 }
 
+TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {
+  Make(R"({"ViewFill": {"color": "#808080"}, "ViewFill#night": {"material": "materials/night"}})");
+  Object& sprite = Make(R"({"SpriteRenderer": {"sprite": "quarters", "color": "#ffffffc0", "size": [5, 7]}})");
+  Make(R"({"SpriteRenderer": {"sprite": "white", "color": "#00000060", "size": [6, 8]}})");
+  int frame = 0;
+  const auto markerThatMoves = [&](Painter& painter) { painter.Fill({{frame * 7.F, 10}, {30, 30}}, Color::White); };
+  const auto afresh = [&] {
+    Renderer another(folder.Path(), Vec2i{512, 512});
+    another.DrawFrame(window.CurrentView(), markerThatMoves);
+    return another.Capture();
+  };
+  const auto expectAsAfresh = [&](const char* step) {
+    ++frame;
+    const Bitmap shot = Shoot(markerThatMoves);
+    const double screens = renderer->ScreensDrawn();
+    EXPECT_TRUE(shot.pixels == afresh().pixels) << step;
+    return screens;
+  };
+
+  const double drawn = expectAsAfresh("the first frame");
+  EXPECT_GT(drawn, 2);
+  expectAsAfresh("the second, whose beginning is as the first's");
+  EXPECT_LT(expectAsAfresh("the third, copied"), 1.5);
+
+  sprite.SetPosition({1, 0});
+  EXPECT_GT(expectAsAfresh("after a move"), 2);
+  expectAsAfresh("still again");
+  EXPECT_LT(expectAsAfresh("copied again"), 1.5);
+
+  auto& night = Content::Load<Material>("materials/night");
+  night.SetFloat("_NightMode", 1);
+  expectAsAfresh("at nightfall");
+  expectAsAfresh("through the night");
+  EXPECT_LT(expectAsAfresh("through the night, copied"), 1.5);
+  night.SetVector("_LightOrigin", {0, -1});
+  expectAsAfresh("once the light moves");
+}
+
 TEST_F(Drawing, APictureIsReadOnlyOnceItShowsAndAMissingOneIsOneError) {
   Object& object = Make(R"({"position": [9, 0], "SpriteRenderer": {"sprite": "lost"}})");
   const int errors = Log::ErrorCount();

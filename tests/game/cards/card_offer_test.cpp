@@ -63,7 +63,7 @@ TEST_F(CardOffer, TheGameStandsStillUntilACardIsPickedAndTwoLevelsAtOnceMakeOneO
   EXPECT_EQ(See().timeScale, 1);
 }
 
-TEST_F(CardOffer, ALevelUpIsHeardAsItsOfferOpens) {
+TEST_F(CardOffer, ALevelUpIsHeardAsItsOfferOpensAndWhenThereIsNoneToMake) {
   options.audio = AudioOutput::Loopback;
   StartRaid();
   AudioMixer::Get().SetDecibels("MusicVolume", AudioMixer::Silence);
@@ -71,6 +71,14 @@ TEST_F(CardOffer, ALevelUpIsHeardAsItsOfferOpens) {
   GlobalEvents::RaisePlayerLevelUp(5);
   EXPECT_GT(LoudnessOver(*player, 0.5F), 0.01F);
   EXPECT_TRUE(See().HasPopup("CardReward"));
+  Use("CardUI.actionButton");
+
+  Rewards().OnPlayerChoseCards(Rewards().GetRandomCardsFromCache(1000));  // every card is had
+  player->Wait(2);
+  ASSERT_TRUE(FallsSilent(*player));
+  GlobalEvents::RaisePlayerLevelUp(6);
+  EXPECT_GT(LoudnessOver(*player, 0.5F), 0.01F);
+  EXPECT_FALSE(See().HasPopup("CardReward"));
 }
 
 TEST_F(CardOffer, OnlyCardsForEquippedItemsOfHighEnoughLevelAreDrawn) {

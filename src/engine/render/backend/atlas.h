@@ -38,6 +38,7 @@ class Atlas {
   ~Atlas();
 
   void Bind() const { _texture.Bind(); }
+  const platform::Texture& Texture() const { return _texture; }
 
   // A patch is good until the next is asked for.
 

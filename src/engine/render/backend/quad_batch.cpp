@@ -1,5 +1,7 @@
 #include "engine/render/backend/quad_batch.h"
 
+#include <algorithm>
+
 #include "engine/content/content_error.h"
 #include "engine/render/material.h"
 #include "platform/files.h"
@@ -12,6 +14,18 @@ using platform::Vertex;
 constexpr size_t MaxCorners = size_t{platform::Gpu::MaxQuads} * 4;
 constexpr size_t UsualQuads = 4096;
 constexpr size_t UsualShadings = 64;
+// Pieces this large that hide what lies beneath are drawn without blending, in draw calls of their own.
+constexpr float LargeOpaque = 360 * 360;  // pixels
+// Drawing a frame's beginning into a picture costs as much as drawing it, and copying the picture costs about a
+// screen without blending: worth it for what covers the screen a few times over, and then for each further screen.
+constexpr float FreezeFrom = 1.5F;    // screens
+constexpr float RefreezeFrom = 0.5F;  // screens more
+
+bool IsSame(const QuadBatch::Quad& a, const QuadBatch::Quad& b) {
+  return std::ranges::equal(a, b, [](const Vertex& one, const Vertex& other) {
+    return one.position == other.position && one.uv == other.uv && one.color == other.color;
+  });
+}
 
 std::string ReadShader(const std::string& file) {
   const std::string path = platform::AssetsFolder() + "/shaders/" + file;
@@ -65,6 +79,13 @@ bool IsUpright(const QuadBatch::Quad& quad) {
          same(quad[0].position.x, quad[3].position.x) && same(quad[1].position.x, quad[2].position.x);
 }
 
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return !outer.IsEmpty() && glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
+         glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+}
+
 }  // namespace
 
 QuadBatch::QuadBatch(platform::Gpu& gpu) : _gpu(gpu) {
@@ -74,11 +95,16 @@ QuadBatch::QuadBatch(platform::Gpu& gpu) : _gpu(gpu) {
   _corners.reserve(4 * UsualQuads);
 }
 
-void QuadBatch::BeginFrame(Vec2 screenSize, float time) {
+QuadBatch::~QuadBatch() = default;
+
+void QuadBatch::BeginFrame(Vec2i screenSize, float time, platform::Pixel background, const platform::Texture& atlas) {
   _entries.clear();
   _shadings.assign({Shading{}});
   _screenSize = screenSize;
   _time = time;
+  _background = background;
+  _atlas = &atlas;
+  _isWhole = true;
 }
 
 void QuadBatch::SetShading(const Shading& shading) {
@@ -90,22 +116,47 @@ void QuadBatch::Add(const Quad& quad, const Rect& clip, const Rect& solid) {
 }
 
 void QuadBatch::Flush() {
-  FindVisiblePieces();
-  const Shading* shading = &_shadings.back();
-  for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
-    const Shading& wanted = _shadings[piece->entry->shading];
-    if (&wanted != shading && wanted != *shading) Send(*shading);
-    shading = &wanted;
-    AppendClipped(piece->entry->quad, piece->clip);
+  Draw(_entries);
+  _entries.clear();
+  // The atlas may change before the rest is added, and a picture of what came before would not show it.
+  _isWhole = false;
+  _frozen.count = 0;
+  _lastEntries.clear();
+}
+
+void QuadBatch::EndFrame() {
+  if (!_isWhole) return Flush();
+  const size_t still = StillSinceLastFrame();
+  if (still < _frozen.count) _frozen.count = 0;
+  if (still > _frozen.count && IsWorthFreezing(still)) Freeze(still);
+  RememberFrame();
+  if (_frozen.count > 0) {
+    DrawOverFrozen();
+  } else {
+    Draw(_entries);
   }
-  Send(*shading);
   _entries.clear();
 }
 
-void QuadBatch::FindVisiblePieces() {
+void QuadBatch::Draw(std::span<const Entry> entries) {
+  FindVisiblePieces(entries);
+  const Shading* shading = &_shadings.back();
+  bool opaque = false;
+  for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
+    const Shading& wanted = _shadings[piece->entry->shading];
+    const bool isOpaque = AreaOf(piece->clip) >= LargeOpaque && Within(piece->clip, piece->entry->solid);
+    if ((&wanted != shading && wanted != *shading) || isOpaque != opaque) Send(*shading, opaque);
+    shading = &wanted;
+    opaque = isOpaque;
+    AppendClipped(piece->entry->quad, piece->clip);
+  }
+  Send(*shading, opaque);
+}
+
+void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
   _cover.Clear();
   _pieces.clear();
-  for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const Rect bounds = BoundsOf(entry->quad).Intersection(entry->clip);
     if (bounds.IsEmpty() || _cover.Hides(bounds)) continue;
     if (IsUpright(entry->quad)) {
@@ -115,6 +166,66 @@ void QuadBatch::FindVisiblePieces() {
     }
     _cover.Add(entry->solid);
   }
+}
+
+size_t QuadBatch::StillSinceLastFrame() {
+  if (_screenSize != _lastScreenSize || !(_background == _lastBackground)) return 0;
+  const size_t most = std::min(_entries.size(), _lastEntries.size());
+  size_t still = 0;
+  while (still < most && IsStill(_entries[still], _lastEntries[still], _lastShadings, _lastRevisions)) ++still;
+  return still;
+}
+
+bool QuadBatch::IsStill(const Entry& entry, const Entry& before, const std::vector<Shading>& shadingsBefore,
+                        const std::vector<uint64_t>& revisionsBefore) {
+  if (!IsSame(entry.quad, before.quad) || entry.clip != before.clip || entry.solid != before.solid) return false;
+  const Shading& shading = _shadings[entry.shading];
+  if (shading != shadingsBefore[before.shading]) return false;
+  if (shading.material == nullptr) return true;
+  return shading.material->Revision() == revisionsBefore[before.shading] && !ProgramFor(shading).readsTime;
+}
+
+bool QuadBatch::IsWorthFreezing(size_t count) const {
+  float area = 0;
+  for (size_t i = _frozen.count; i < count; ++i) {
+    area += AreaOf(BoundsOf(_entries[i].quad).Intersection(_entries[i].clip));
+  }
+  const float screens = area / static_cast<float>(_screenSize.x * _screenSize.y);
+  return screens >= (_frozen.count == 0 ? FreezeFrom : RefreezeFrom);
+}
+
+void QuadBatch::Freeze(size_t count) {
+  if (!_frozen.picture || _frozen.picture->Size() != _screenSize) {
+    _frozen.picture = std::make_unique<platform::DrawTarget>(_screenSize);
+  }
+  _gpu.DrawInto(*_frozen.picture, _background);
+  Draw(std::span(_entries).first(count));
+  _gpu.DrawIntoView();
+  _frozen.count = count;
+}
+
+void QuadBatch::DrawOverFrozen() {
+  const Vec2 size(_screenSize);
+  const platform::Pixel white{255, 255, 255, 255};
+  const Quad copy{Vertex{{0, 0}, {0, 0}, white}, Vertex{{size.x, 0}, {1, 0}, white}, Vertex{size, {1, 1}, white},
+                  Vertex{{0, size.y}, {0, 1}, white}};
+  const Rect screen{Vec2{0}, size};
+  _shadings.push_back({.texture = &_frozen.picture->Picture()});
+  _overFrozen.clear();
+  _overFrozen.push_back({copy, screen, screen, _shadings.size() - 1});
+  _overFrozen.insert(_overFrozen.end(), _entries.begin() + static_cast<std::ptrdiff_t>(_frozen.count), _entries.end());
+  Draw(_overFrozen);
+}
+
+void QuadBatch::RememberFrame() {
+  _lastEntries = _entries;
+  _lastShadings = _shadings;
+  _lastRevisions.clear();
+  for (const Shading& shading : _shadings) {
+    _lastRevisions.push_back(shading.material != nullptr ? shading.material->Revision() : 0);
+  }
+  _lastBackground = _background;
+  _lastScreenSize = _screenSize;
 }
 
 void QuadBatch::AppendClipped(const Quad& quad, const Rect& clip) {
@@ -131,18 +242,19 @@ void QuadBatch::AppendClipped(const Quad& quad, const Rect& clip) {
   }
 }
 
-void QuadBatch::Send(const Shading& shading) {
+void QuadBatch::Send(const Shading& shading, bool opaque) {
   if (_corners.empty()) return;
-  const platform::Shader& shader = ShaderFor(shading);
+  const platform::Shader& shader = ProgramFor(shading).shader;
   shader.Use();
   SetUniforms(shader, shading);
+  (shading.texture != nullptr ? shading.texture : _atlas)->Bind();
   for (size_t first = 0; first < _corners.size(); first += MaxCorners) {
-    _gpu.DrawQuads(std::span(_corners).subspan(first, std::min(MaxCorners, _corners.size() - first)));
+    _gpu.DrawQuads(std::span(_corners).subspan(first, std::min(MaxCorners, _corners.size() - first)), opaque);
   }
   _corners.clear();
 }
 
-const platform::Shader& QuadBatch::ShaderFor(const Shading& shading) {
+const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading) {
   std::string_view name = shading.textured ? "sprite" : "fill";
   if (shading.material != nullptr) name = shading.material->ShaderName();
   if (const auto found = _shaders.find(name); found != _shaders.end()) return found->second;
@@ -152,7 +264,7 @@ const platform::Shader& QuadBatch::ShaderFor(const Shading& shading) {
 }
 
 void QuadBatch::SetUniforms(const platform::Shader& shader, const Shading& shading) const {
-  shader.Set("_ScreenSize", _screenSize);
+  shader.Set("_ScreenSize", Vec2(_screenSize));
   if (shading.material == nullptr) return;
   const Affine& toWorld = shading.screenToWorld;
   shader.Set("_ScreenToWorld", glm::vec4{toWorld.x.x, toWorld.y.y, toWorld.origin});

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,28 +19,41 @@ class Material;
 struct Shading {
   bool textured = true;
   const Material* material = nullptr;
-  Rect uvBounds;         // of the sprite in the atlas
-  Vec2 uvPerPixel{0};    // per design pixel of the sprite
-  Affine screenToWorld;  // or to the canvas
+  Rect uvBounds;                               // of the sprite in the atlas
+  Vec2 uvPerPixel{0};                          // per design pixel of the sprite
+  Affine screenToWorld;                        // or to the canvas
+  const platform::Texture* texture = nullptr;  // or else the atlas
 
   bool operator==(const Shading&) const = default;
 };
 
 /// Gathers quads, in screen pixels, and sends what shows of them to the GPU in as few draw calls as their shaders
 /// allow.
+///
+/// A frame that begins as the last one did, as behind a popup over a paused level, need not draw that beginning again:
+/// once it has stayed the same for two frames it is drawn once into a picture of the screen, and later frames start by
+/// copying that picture until something in it moves.
 class QuadBatch {
  public:
   using Quad = std::array<platform::Vertex, 4>;
 
   explicit QuadBatch(platform::Gpu& gpu);
+  QuadBatch(const QuadBatch&) = delete;
+  QuadBatch& operator=(const QuadBatch&) = delete;
+  ~QuadBatch();
 
-  /// `time` is for shaders that move, in seconds.
-  void BeginFrame(Vec2 screenSize, float time);
+  /// `time` is for shaders that move, in seconds. The screen is first filled with `background`.
+  void BeginFrame(Vec2i screenSize, float time, platform::Pixel background, const platform::Texture& atlas);
   void SetShading(const Shading& shading);
   /// Only what lies inside `clip` is drawn: cutting quads here, where a scissor would end the draw call, keeps it
   /// going. Inside `solid` the quad hides all that came before it.
   void Add(const Quad& quad, const Rect& clip, const Rect& solid);
+  /// Draws what was added so far: the atlas may then change under it. The frame's beginning is then drawn afresh.
   void Flush();
+  /// Draws the rest of the frame.
+  void EndFrame();
+  /// How many of the quads added in the last frame were copied from the picture of an earlier one.
+  size_t FrozenQuads() const { return _frozen.count; }
 
  private:
   struct Entry {
@@ -53,22 +68,59 @@ class QuadBatch {
     Rect clip;
   };
 
+  struct Program {
+    Program(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource)
+        : shader(name, vertexSource, fragmentSource), readsTime(fragmentSource.find("_Time") != std::string::npos) {}
+
+    platform::Shader shader;
+    bool readsTime;  // and so moves even while nothing else does
+  };
+  /// The picture of a frame's first entries.
+  struct Frozen {
+    std::unique_ptr<platform::DrawTarget> picture;
+    size_t count = 0;
+  };
+
+  /// Draws the entries from back to front, each over the last.
+  void Draw(std::span<const Entry> entries);
   /// From front to back.
-  void FindVisiblePieces();
+  void FindVisiblePieces(std::span<const Entry> entries);
   void AppendClipped(const Quad& quad, const Rect& clip);
-  void Send(const Shading& shading);
-  const platform::Shader& ShaderFor(const Shading& shading);
+  void Send(const Shading& shading, bool opaque);
+  const Program& ProgramFor(const Shading& shading);
   void SetUniforms(const platform::Shader& shader, const Shading& shading) const;
 
+  /// How many entries this frame begins with that are as they were in the last, and not moved by the time.
+  size_t StillSinceLastFrame();
+  bool IsStill(const Entry& entry, const Entry& before, const std::vector<Shading>& shadingsBefore,
+               const std::vector<uint64_t>& revisionsBefore);
+  /// Whether drawing the first `count` entries once, and copying them later, saves more than it costs.
+  bool IsWorthFreezing(size_t count) const;
+  void Freeze(size_t count);
+  /// This frame's entries, with those in the picture replaced by a copy of it.
+  void DrawOverFrozen();
+  void RememberFrame();
+
   platform::Gpu& _gpu;
-  std::map<std::string, platform::Shader, std::less<>> _shaders;
+  std::map<std::string, Program, std::less<>> _shaders;
   std::vector<Shading> _shadings;  // the last is the present one
   std::vector<Entry> _entries;
   Cover _cover;
   std::vector<Piece> _pieces;
   std::vector<platform::Vertex> _corners;
-  Vec2 _screenSize{1};
+  Vec2i _screenSize{1};
   float _time = 0;
+  platform::Pixel _background;
+  const platform::Texture* _atlas = nullptr;
+
+  bool _isWhole = true;  // nothing of this frame was drawn yet
+  std::vector<Entry> _lastEntries;
+  std::vector<Shading> _lastShadings;
+  std::vector<uint64_t> _lastRevisions;  // of each shading's material
+  platform::Pixel _lastBackground;
+  Vec2i _lastScreenSize{0};
+  Frozen _frozen;
+  std::vector<Entry> _overFrozen;
 };
 
 }  // namespace cinder

@@ -5,6 +5,7 @@
 #include "game/adverts/ads_service.h"
 #include "game/adverts/pay_with_advert.h"
 #include "game/core/game_logger.h"
+#include "game/core/save/save_controller.h"
 #include "game/core/sound/sounds.h"
 #include "game/items/progression/equipment_progression_system.h"
 #include "game/offers/full_no_ads_offer_service.h"
@@ -47,7 +48,8 @@ void AdSlotUnlockPopup::Initialize(EquipmentProgressionSystem& progression, int 
 void AdSlotUnlockPopup::OnWatchAdClick() {
   UiSound::Click();
   const auto unlock = [this] {
-    _progression->UnlockAdSlotTemporary(_adIndex);
+    // At once: a sudden death must not close again what the advert opened.
+    SaveController::Instance->InOneWrite([this] { _progression->UnlockAdSlotTemporary(_adIndex); });
     DestroyPopup();
   };
   PayWithAdvert(

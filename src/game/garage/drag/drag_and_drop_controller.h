@@ -18,6 +18,8 @@ class DragAndDropController : public Component {
   Signal<DragItem&> OnItemPlaced;
   /// An item left the grid. Also raised just before every placement, whether the item was on the grid or not.
   Signal<DragItem&> OnItemRemoved;
+  /// An advert has unlocked an item, which is the player's from then on.
+  Signal<DragItem&> OnItemUnlocked;
 
   void Describe(Fields& fields) override;
   void Initialize(ItemBeltController& belt, InventoryGridSystem& grid, InventoryVisualManager& visualManager);

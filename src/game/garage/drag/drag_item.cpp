@@ -94,6 +94,7 @@ void DragItem::OfferUnlock() {
   const auto unlock = [this, advert] {
     UnlockAdLock();
     GameLogger::Log(advert.watched);
+    if (_manager) _manager->OnItemUnlocked.Raise(*this);
   };
   PayWithAdvert(this, advert.placement, {}, unlock, [advert] { GameLogger::Log(advert.skipped); });
 }
