@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "engine/render/renderer.h"
+#include "game/core/save/save_controller.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 
@@ -50,7 +51,12 @@ void Driver::Frame() {
   _now = _now + TimeSpan{ticksAt(_frames) - ticksAt(_frames - 1)};
   const double start = platform::MonotonicSeconds();
   _engine->RunFrame(1.F / static_cast<float>(_framesPerSecond), _now);
-  if (_afterFrame) _afterFrame(*this, MillisecondsSince(start));
+  _lastLogicMs = MillisecondsSince(start);
+  if (_afterFrame) _afterFrame(*this, _lastLogicMs);
+  // The game writes its save beside the frames, in its own time. Here each frame's writes are done before anything
+  // looks at the game or its folder, so that the same touches give the same game, failed writes included; the wait is
+  // no part of the frame's logic.
+  if (SaveController::Instance) SaveController::Instance->WaitForWrites();
 }
 
 void Driver::Wait(Seconds duration) {
@@ -164,9 +170,8 @@ Driver::Timing Driver::TimeFrames(int count) {
   std::vector<double> drawing;
   Draw().Finish();  // opening the window and loading textures are no part of a frame
   for (int frame = 0; frame < count; ++frame) {
-    const double start = platform::MonotonicSeconds();
     Frame();
-    logic.push_back(MillisecondsSince(start));
+    logic.push_back(_lastLogicMs);
     drawing.push_back(TimeDrawing());
     timing.drawCalls = std::max(timing.drawCalls, _renderer->DrawCalls());
   }

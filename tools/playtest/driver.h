@@ -89,6 +89,7 @@ class Driver {
   std::function<void(Driver&, double)> _afterFrame;
   DateTime _now;
   int64_t _frames = 0;
+  double _lastLogicMs = 0;
   int _errorsBefore;
   platform::View _view;  // the part of the window that the game fills
   Vec2i _windowSize;

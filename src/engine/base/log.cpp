@@ -10,6 +10,7 @@ namespace {
 
 int errorCount = 0;
 Log::Sink currentSink;
+thread_local Log::Sink threadSink;
 
 platform::LogLevel LevelOf(Severity severity) {
   if (severity == Severity::Error) return platform::LogLevel::Error;
@@ -19,6 +20,10 @@ platform::LogLevel LevelOf(Severity severity) {
 }  // namespace
 
 void Log::Write(Severity severity, std::string_view line, bool muted) {
+  if (threadSink) {
+    threadSink(severity, line);
+    return;
+  }
   if (severity == Severity::Error) ++errorCount;
   if (currentSink) {
     currentSink(severity, line);
@@ -30,6 +35,8 @@ void Log::Write(Severity severity, std::string_view line, bool muted) {
 int Log::ErrorCount() { return errorCount; }
 
 Log::Sink Log::Redirect(Sink sink) { return std::exchange(currentSink, std::move(sink)); }
+
+void Log::RedirectThisThread(Sink sink) { threadSink = std::move(sink); }
 
 void Fatal(std::string_view reason) {
   platform::WriteLog(platform::LogLevel::Error, reason);

@@ -33,6 +33,9 @@ class Log {
   static int ErrorCount();
   /// Sends every line to `sink` in place of the platform's log; an empty sink ends that. Returns the sink before.
   static Sink Redirect(Sink sink);
+  /// Sends the lines written on the calling thread to `sink` alone, uncounted, until an empty sink ends that: for a
+  /// thread that hands its lines to the main one, which then writes them.
+  static void RedirectThisThread(Sink sink);
 };
 
 /// Stops the program over a broken promise of the code itself. Never for bad input.

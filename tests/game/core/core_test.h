@@ -34,6 +34,7 @@ class CoreTest : public DrivenTest {
     root.Get<DayRollover>()->Initialize();
     root.Get<Vornhale::Initializer>()->Initialize();
     root.Get<CurrenciesController>()->Initialize();
+    Save().WaitForWrites();
   }
 
   static SaveController& Save() { return *SaveController::Instance; }
@@ -41,8 +42,15 @@ class CoreTest : public DrivenTest {
   static CurrenciesController& Wallet() { return *CurrenciesController::Instance; }
 
   std::string SavePath() const { return dataFolder / "SaveFile.es3"; }
-  Value OnDisk() const { return ParseJson(platform::ReadFile(SavePath()).value_or("")); }
-  void WriteSave(std::string_view text) const { ASSERT_TRUE(platform::WriteFileDurably(SavePath(), text)); }
+  /// Once the writes asked for so far are done.
+  Value OnDisk() const {
+    if (SaveController::Instance) Save().WaitForWrites();
+    return ParseJson(platform::ReadFile(SavePath()).value_or(""));
+  }
+  void WriteSave(std::string_view text) const {
+    if (SaveController::Instance) Save().WaitForWrites();
+    ASSERT_TRUE(platform::WriteFileDurably(SavePath(), text));
+  }
 
   Scope listener;
 };

@@ -174,6 +174,7 @@ TEST_F(Saving, AnUnreadableFileIsSetAsideAndTheGameStartsFromThePreviousOne) {
   for (size_t i = 0; i < wrecks.size(); ++i) {
     SCOPED_TRACE(i);
     Save().SaveData("level", 1, Flush::Now);
+    Save().WaitForWrites();  // or the newer write would take its place, and the older would never be on the disk
     Save().SaveData("level", 2, Flush::Now);
     WriteSave(wrecks[i]);
 

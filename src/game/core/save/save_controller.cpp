@@ -16,7 +16,9 @@ namespace cinder {
 void SaveController::Initialize() {
   if (!ClaimInstance()) return;
   _file.emplace(Host::DataFolder(), SaveFileName);
-  if (std::optional<Value> records = _file->Read()) {
+  std::optional<Value> records = _file->Read();
+  _writer.emplace(*_file);
+  if (records) {
     _records = std::move(*records);
   } else if (!_file->ReadFailure()) {
     GameLogger::Log("Создаём новый файл сохранения.");
@@ -27,10 +29,22 @@ void SaveController::Initialize() {
   if (_file->ReadFailure()) TellThePlayer(*_file->ReadFailure(), true);
 
   Every(this, AutoSaveIntervalSeconds, [this] {
-    if (SaveAllData())
-      GameLogger::Log("SaveController: автосохранение выполнено (каждые {} с).", AutoSaveIntervalSeconds);
+    SaveEveryone();
+    WriteFile(fmt::format("SaveController: автосохранение выполнено (каждые {} с).", AutoSaveIntervalSeconds));
   });
-  Host::OnFocusLost.Subscribe(this, [this] { SaveAllData(); });
+  // The phone may kill the game at any moment once it is out of sight.
+  Host::OnFocusLost.Subscribe(this, [this] {
+    SaveAllData();
+    WaitForWrites();
+  });
+}
+
+SaveController::~SaveController() { WaitForWrites(); }
+
+void SaveController::WaitForWrites() {
+  if (!_writer) return;
+  _writer->Wait();
+  TakeWritten();
 }
 
 void SaveController::RegisterSaveable(Ref<ISaveable> saveable) {
@@ -41,9 +55,13 @@ void SaveController::RegisterSaveable(Ref<ISaveable> saveable) {
 void SaveController::UnregisterSaveable(Ref<ISaveable> saveable) { std::erase(_saveables, saveable.get()); }
 
 bool SaveController::SaveAllData() {
+  SaveEveryone();
+  return WriteFile();
+}
+
+void SaveController::SaveEveryone() {
   std::erase_if(_saveables, [](const Ref<ISaveable>& saveable) { return !saveable.IsAlive(); });
   for (const Ref<ISaveable>& saveable : std::vector(_saveables)) saveable->SaveData();
-  return WriteFile();
 }
 
 void SaveController::InOneWrite(const std::function<void()>& changes) {
@@ -66,21 +84,32 @@ void SaveController::Put(std::string_view key, Value record, Flush flush) {
     return;
   }
   _records.Set(key, std::move(record));
-  if (flush == Flush::Now && WriteFile()) {
-    GameLogger::Log("SaveController: кэш-файл сохранён на диск после ключа «{}».", key);
-  }
+  if (flush == Flush::Now) WriteFile(fmt::format("SaveController: кэш-файл сохранён на диск после ключа «{}».", key));
 }
 
-bool SaveController::WriteFile() {
-  if (_holdingWrites || !_file) return false;
-  const platform::Status written = _file->Write(_records);
-  if (written) {
+bool SaveController::WriteFile(std::string onceWritten) {
+  if (_holdingWrites || !_writer) return false;
+  if (const std::optional<platform::Status>& unread = _file->ReadFailure()) {
+    TellThePlayer(*unread, false);
+    return false;
+  }
+  // A list of its own for the writer; what lies below is shared, and the store only ever replaces a record whole.
+  _writer->Write(Value::Map(Value::Members(_records.AsMap())), std::move(onceWritten));
+  return true;
+}
+
+/// Tells of the writes that have finished since the last look.
+void SaveController::TakeWritten() {
+  std::optional<SaveWriter::Outcome> outcome = _writer->TakeOutcome();
+  if (!outcome) return;
+  for (const auto& [severity, line] : outcome->lines) Log::Write(severity, line);
+  for (const std::string& line : outcome->written) GameLogger::Log(line);
+  if (outcome->status) {
     _playerTold = false;
     _notice.clear();  // no longer true
   } else {
-    TellThePlayer(written, false);
+    TellThePlayer(outcome->status, false);
   }
-  return static_cast<bool>(written);
 }
 
 void SaveController::ReportWrongShape(std::string_view key, const std::vector<std::string>& fields) {
@@ -91,7 +120,9 @@ void SaveController::ReportWrongShape(std::string_view key, const std::vector<st
     Log::Warning("In the saved record \"{}\", \"{}\" {} of the wrong shape and {}.", key, fmt::join(fields, "\", \""),
                  one ? "is" : "are", one ? "takes its default" : "take their defaults");
   }
-  if (_file) _file->KeepAsideWhatWasRead();
+  if (!_file) return;
+  if (_writer) _writer->Wait();  // the file is the writer's while it writes
+  _file->KeepAsideWhatWasRead();
 }
 
 namespace {
@@ -122,6 +153,7 @@ void SaveController::TellThePlayer(const platform::Status& trouble, bool reading
 }
 
 void SaveController::OnUpdate(Seconds /*deltaTime*/) {
+  if (_writer) TakeWritten();
   if (_notice.empty() || !UIFactory::Instance) return;
   MessagePopup::Open(std::exchange(_notice, {}));
 }

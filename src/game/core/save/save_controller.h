@@ -7,6 +7,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/single_instance.h"
 #include "game/core/save/save_file.h"
+#include "game/core/save/save_writer.h"
 
 namespace cinder {
 
@@ -24,8 +25,15 @@ enum class Flush { Later, Now };
 
 /// The store of all saved state: named records, kept in memory and written as one file every two minutes of game
 /// time, when the game loses focus, and on demand. A record is anything that a field may be; see `Fields`.
+///
+/// The file is written off the main thread (`SaveWriter`): a write asked for takes a copy of every record in that
+/// frame, and the copy reaches the disk within milliseconds. "At once" means that: what is saved together, as in
+/// `InOneWrite`, reaches the disk together or, if the game is killed first, not at all. Losing focus waits until the
+/// disk has it. A failed write is told to the player from the main thread, in a later frame.
 class SaveController : public Component, public SingleInstance<SaveController> {
  public:
+  ~SaveController() override;
+
   static constexpr std::string_view SaveFileName = "SaveFile.es3";
   static constexpr Seconds AutoSaveIntervalSeconds = 120;
 
@@ -57,8 +65,11 @@ class SaveController : public Component, public SingleInstance<SaveController> {
   /// A saveable leaves the list by itself when it is destroyed.
   void RegisterSaveable(Ref<ISaveable> saveable);
   void UnregisterSaveable(Ref<ISaveable> saveable);
-  /// Has every registered saveable save, in order of registration, and writes the file. False if that failed.
+  /// Has every registered saveable save, in order of registration, and writes the file. False if the file cannot be
+  /// written at all; whether the write itself worked is known later.
   bool SaveAllData();
+  /// Until every write asked for is on the disk, or has failed and been reported.
+  void WaitForWrites();
   /// Makes changes that must reach the disk together or not at all: no flush happens until the last is made.
   void InOneWrite(const std::function<void()>& changes);
 
@@ -66,11 +77,14 @@ class SaveController : public Component, public SingleInstance<SaveController> {
   const Value& Find(std::string_view key) const;
   void Put(std::string_view key, Value record, Flush flush);
   void OnUpdate(Seconds deltaTime) override;
-  bool WriteFile();
+  void SaveEveryone();
+  bool WriteFile(std::string onceWritten = {});
   void ReportWrongShape(std::string_view key, const std::vector<std::string>& fields);
   void TellThePlayer(const platform::Status& trouble, bool reading);
+  void TakeWritten();
 
   std::optional<SaveFile> _file;
+  std::optional<SaveWriter> _writer;  // after `_file`, so that it finishes its writes before the file goes
   Value _records;
   std::vector<Ref<ISaveable>> _saveables;
   bool _holdingWrites = false;
