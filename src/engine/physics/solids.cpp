@@ -28,10 +28,28 @@ Collider& ColliderOf(b2Fixture* fixture) {
 class Solids::Listener : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override {
-    contacts->emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+    Collider& a = ColliderOf(contact->GetFixtureA());
+    Collider& b = ColliderOf(contact->GetFixtureB());
+    const auto held = std::ranges::find_if(touching, [&](const auto& pair) {
+      return (pair.first == &a && pair.second == &b) || (pair.first == &b && pair.second == &a);
+    });
+    if (held != touching.end()) {
+      touching.erase(held);  // it never stopped: the mirror was only made anew in another world
+      return;
+    }
+    contacts->emplace_back(a, b);
+  }
+
+  /// Records what the body touches before it is destroyed, for the step after not to tell of it as new.
+  void Hold(b2Body& body) {
+    for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+      if (!edge->contact->IsTouching()) continue;
+      touching.emplace_back(&ColliderOf(edge->contact->GetFixtureA()), &ColliderOf(edge->contact->GetFixtureB()));
+    }
   }
 
   std::vector<Contact>* contacts = nullptr;
+  std::vector<std::pair<const Collider*, const Collider*>> touching;
 };
 
 Solids::Solids(const PhysicsSettings& settings) : _settings(settings), _listener(std::make_unique<Listener>()) {
@@ -55,6 +73,7 @@ void Solids::Step(Seconds deltaTime, std::vector<Contact>& contacts) {
       lane.world->Step(deltaTime / static_cast<float>(steps), VelocityIterations, PositionIterations);
     }
   }
+  _listener->touching.clear();
   for (Mirror& mirror : _mirrors) Pull(mirror);
 }
 
@@ -85,6 +104,7 @@ void Solids::ApplyChanges() {
   std::erase_if(_mirrors, [&](const Mirror& mirror) {
     const bool isCrowded = mirror.lane > 0 && !IsLonely(mirror.object->GetLayer());
     if (isCrowded) {
+      _listener->Hold(*mirror.bodies.front());
       drop(mirror);
       crowded.push_back(mirror.object);
     }
