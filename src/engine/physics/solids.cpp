@@ -237,6 +237,9 @@ void Solids::Push(Mirror& mirror) {
     for (b2Body* body : mirror.bodies) {
       body->SetTransform(ToBox2d(position), 0);
       body->SetAwake(true);
+      // Box2D leaves asleep what rests on a moved static body, standing on ground that is no longer there.
+      for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next)
+        edge->other->SetAwake(true);
     }
     mirror.position = position;
   }

@@ -109,6 +109,15 @@ TEST_P(PhysicsAtRate, ABodyAtRestSaysNothingNewWhenAnotherKindOfBodyFirstFalls) 
   EXPECT_EQ(probe.Count("contact"), landed);
 }
 
+TEST_P(PhysicsAtRate, ABodyAsleepOnTheGroundFallsWhenCodeMovesTheGroundDown) {
+  Object& ground = Make(Ground);
+  const Object& crate = At({-5, 0}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(3);  // long enough to fall asleep
+  ground.SetPosition({0, -3});
+  player->Wait(3);
+  EXPECT_NEAR(crate.Position().y, -3, 0.03);
+}
+
 using PhysicsTest = EngineTest;
 
 TEST_F(PhysicsTest, QueriesListWhatTheyFindInTheOrderOfEnablingWhateverTheLayers) {
