@@ -23,6 +23,22 @@ Collider& ColliderOf(b2Fixture* fixture) {
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
+/// Box2D lets what sleeps lie on in a static body that appears or moves over it, so it is woken to be pushed out.
+void WakeWhatOverlaps(b2Body& body) {
+  class Waker : public b2QueryCallback {
+   public:
+    bool ReportFixture(b2Fixture* fixture) override {
+      fixture->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      body.GetWorld()->QueryAABB(&waker, fixture->GetAABB(child));
+    }
+  }
+}
+
 }  // namespace
 
 class Solids::Listener : public b2ContactListener {
@@ -164,6 +180,7 @@ void Solids::AddMirror(Object& object) {
     for (const Lane& lane : _lanes) {
       b2Body* copy = MakeBody(*lane.world, object, false);
       if (copy == nullptr) return;  // nothing solid to mirror
+      WakeWhatOverlaps(*copy);
       mirror.bodies.push_back(copy);
     }
   }
@@ -240,6 +257,7 @@ void Solids::Push(Mirror& mirror) {
       // Box2D leaves asleep what rests on a moved static body, standing on ground that is no longer there.
       for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next)
         edge->other->SetAwake(true);
+      WakeWhatOverlaps(*body);
     }
     mirror.position = position;
   }

@@ -118,6 +118,15 @@ TEST_P(PhysicsAtRate, ABodyAsleepOnTheGroundFallsWhenCodeMovesTheGroundDown) {
   EXPECT_NEAR(crate.Position().y, -3, 0.03);
 }
 
+TEST_P(PhysicsAtRate, ABodyAsleepWhereASolidAppearsIsPushedOutOfIt) {
+  Make(Ground);
+  const Object& crate = At({-5, 0}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(3);  // long enough to fall asleep
+  At({-5, 0}, Make(R"({"layer": "World", "BoxCollider": {"size": [4, 0.6], "offset": [0, 0.3]}})"));
+  player->Wait(2);
+  EXPECT_NEAR(crate.Position().y, 0.6, 0.05);
+}
+
 using PhysicsTest = EngineTest;
 
 TEST_F(PhysicsTest, QueriesListWhatTheyFindInTheOrderOfEnablingWhateverTheLayers) {
