@@ -23,15 +23,49 @@ Collider& ColliderOf(b2Fixture* fixture) {
   return *reinterpret_cast<Collider*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
+/// Box2D lets what sleeps lie on in a static body that appears or moves over it, so it is woken to be pushed out.
+void WakeWhatOverlaps(b2Body& body) {
+  class Waker : public b2QueryCallback {
+   public:
+    bool ReportFixture(b2Fixture* fixture) override {
+      fixture->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* fixture = body.GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      body.GetWorld()->QueryAABB(&waker, fixture->GetAABB(child));
+    }
+  }
+}
+
 }  // namespace
 
 class Solids::Listener : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override {
-    contacts->emplace_back(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+    Collider& a = ColliderOf(contact->GetFixtureA());
+    Collider& b = ColliderOf(contact->GetFixtureB());
+    const auto held = std::ranges::find_if(touching, [&](const auto& pair) {
+      return (pair.first == &a && pair.second == &b) || (pair.first == &b && pair.second == &a);
+    });
+    if (held != touching.end()) {
+      touching.erase(held);  // it never stopped: the mirror was only made anew in another world
+      return;
+    }
+    contacts->emplace_back(a, b);
+  }
+
+  /// Records what the body touches before it is destroyed, for the step after not to tell of it as new.
+  void Hold(b2Body& body) {
+    for (const b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+      if (!edge->contact->IsTouching()) continue;
+      touching.emplace_back(&ColliderOf(edge->contact->GetFixtureA()), &ColliderOf(edge->contact->GetFixtureB()));
+    }
   }
 
   std::vector<Contact>* contacts = nullptr;
+  std::vector<std::pair<const Collider*, const Collider*>> touching;
 };
 
 Solids::Solids(const PhysicsSettings& settings) : _settings(settings), _listener(std::make_unique<Listener>()) {
@@ -55,6 +89,7 @@ void Solids::Step(Seconds deltaTime, std::vector<Contact>& contacts) {
       lane.world->Step(deltaTime / static_cast<float>(steps), VelocityIterations, PositionIterations);
     }
   }
+  _listener->touching.clear();
   for (Mirror& mirror : _mirrors) Pull(mirror);
 }
 
@@ -85,6 +120,7 @@ void Solids::ApplyChanges() {
   std::erase_if(_mirrors, [&](const Mirror& mirror) {
     const bool isCrowded = mirror.lane > 0 && !IsLonely(mirror.object->GetLayer());
     if (isCrowded) {
+      _listener->Hold(*mirror.bodies.front());
       drop(mirror);
       crowded.push_back(mirror.object);
     }
@@ -144,6 +180,7 @@ void Solids::AddMirror(Object& object) {
     for (const Lane& lane : _lanes) {
       b2Body* copy = MakeBody(*lane.world, object, false);
       if (copy == nullptr) return;  // nothing solid to mirror
+      WakeWhatOverlaps(*copy);
       mirror.bodies.push_back(copy);
     }
   }
@@ -217,6 +254,10 @@ void Solids::Push(Mirror& mirror) {
     for (b2Body* body : mirror.bodies) {
       body->SetTransform(ToBox2d(position), 0);
       body->SetAwake(true);
+      // Box2D leaves asleep what rests on a moved static body, standing on ground that is no longer there.
+      for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next)
+        edge->other->SetAwake(true);
+      WakeWhatOverlaps(*body);
     }
     mirror.position = position;
   }

@@ -96,6 +96,37 @@ TEST_P(PhysicsAtRate, ABodyOfALayerThatMeetsACrowdStandsOnIt) {
   EXPECT_NEAR(lid.Position().y, 1, 0.05);
 }
 
+TEST_P(PhysicsAtRate, ABodyAtRestSaysNothingNewWhenAnotherKindOfBodyFirstFalls) {
+  Make(Ground);
+  Object& crate = At({-5, 0}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  auto& probe = crate.Add<Probe>();
+  player->Wait(1);
+  const int landed = probe.Count("contact");
+  ASSERT_GE(landed, 1);
+  At({15, 9}, Make(R"({"layer": "World", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(1);
+  EXPECT_NEAR(crate.Position().y, 0, 0.03);
+  EXPECT_EQ(probe.Count("contact"), landed);
+}
+
+TEST_P(PhysicsAtRate, ABodyAsleepOnTheGroundFallsWhenCodeMovesTheGroundDown) {
+  Object& ground = Make(Ground);
+  const Object& crate = At({-5, 0}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(3);  // long enough to fall asleep
+  ground.SetPosition({0, -3});
+  player->Wait(3);
+  EXPECT_NEAR(crate.Position().y, -3, 0.03);
+}
+
+TEST_P(PhysicsAtRate, ABodyAsleepWhereASolidAppearsIsPushedOutOfIt) {
+  Make(Ground);
+  const Object& crate = At({-5, 0}, Make(R"({"layer": "Enemy", "Body": {}, "BoxCollider": {"offset": [0, 0.5]}})"));
+  player->Wait(3);  // long enough to fall asleep
+  At({-5, 0}, Make(R"({"layer": "World", "BoxCollider": {"size": [4, 0.6], "offset": [0, 0.3]}})"));
+  player->Wait(2);
+  EXPECT_NEAR(crate.Position().y, 0.6, 0.05);
+}
+
 using PhysicsTest = EngineTest;
 
 TEST_F(PhysicsTest, QueriesListWhatTheyFindInTheOrderOfEnablingWhateverTheLayers) {
