@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 
 namespace cinder {
@@ -77,7 +78,13 @@ template <class List>
 List& Value::Unshared() {
   auto* list = std::get_if<std::shared_ptr<List>>(&_data);
   if (list == nullptr || !*list) return *_data.emplace<std::shared_ptr<List>>(std::make_shared<List>());
-  if (list->use_count() > 1) *list = std::make_shared<List>(**list);
+  if (list->use_count() > 1) {
+    *list = std::make_shared<List>(**list);
+  } else {
+    // The count is read unordered, and the copy that shared the list until a moment ago may have been read on another
+    // thread: this puts what that thread did with the list before the changes made to it here.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
   return **list;
 }
 

@@ -34,6 +34,36 @@ TEST_F(SavingBesideTheFrame, LosingFocusReturnsOnlyOnceTheDiskHasTheSave) {
   EXPECT_EQ(ParseJson(platform::ReadFile(SavePath()).value_or(""))["CurrenciesData"]["coin"].AsInteger(), 6);
 }
 
+TEST_F(SavingBesideTheFrame, SavingEveryoneIsOneWriteThoughARecordAsksToGoAtOnce) {
+  // A claim that flushes at once, and its grant, saved after it by a main thread slower than the disk.
+  struct Record : Trackable, ISaveable {
+    Record(std::string key, Flush flush) : key(std::move(key)), flush(flush) {}
+    void SaveData() override {
+      if (flush == Flush::Later) Save().WaitForWrites();
+      Save().SaveData(key, value, flush);
+    }
+    void LoadData() override {}
+    std::string key;
+    Flush flush;
+    int value = 1;
+  };
+  Start();
+  Record claim("claim", Flush::Now);
+  Record grant("grant", Flush::Later);
+  Save().RegisterSaveable(&claim);
+  Save().RegisterSaveable(&grant);
+  Save().SaveAllData();
+  claim.value = grant.value = 2;
+  Save().SaveAllData();
+
+  EXPECT_EQ(OnDisk()["claim"].AsInteger(), 2);
+  EXPECT_EQ(OnDisk()["grant"].AsInteger(), 2);
+  // The write before the last is the one before these changes, not half of them.
+  const Value before = ParseJson(platform::ReadFile(SavePath() + ".previous").value_or(""));
+  EXPECT_EQ(before["claim"].AsInteger(), 1);
+  EXPECT_EQ(before["grant"].AsInteger(), 1);
+}
+
 /// Asks for ever higher generations, and tells `pipe` of the newest each time the writer has caught up.
 [[noreturn]] void WriteForever(const std::string& folder, int pipe) {
   SaveFile file(folder, SaveController::SaveFileName);

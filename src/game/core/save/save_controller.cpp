@@ -59,9 +59,13 @@ bool SaveController::SaveAllData() {
   return WriteFile();
 }
 
+/// Writes nothing itself, though a saveable may ask for its record to go at once: the caller writes the file once
+/// all have saved, so that what one saveable granted is never on the disk without what another counted as claimed.
 void SaveController::SaveEveryone() {
+  const bool wasHolding = std::exchange(_holdingWrites, true);
   std::erase_if(_saveables, [](const Ref<ISaveable>& saveable) { return !saveable.IsAlive(); });
   for (const Ref<ISaveable>& saveable : std::vector(_saveables)) saveable->SaveData();
+  _holdingWrites = wasHolding;
 }
 
 void SaveController::InOneWrite(const std::function<void()>& changes) {
