@@ -1,6 +1,10 @@
 #include "soak/trials.h"
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "bot/bot.h"
 #include "engine/content/json.h"
@@ -75,9 +79,6 @@ std::string WellPlayedSave(const std::string& folder, uint64_t seed) {
   }
   return platform::ReadFile(SavePath(folder)).value_or("");
 }
-
-/// Thrown after a frame, to end the game where it stands.
-struct SuddenDeath {};
 
 /// What a launch finds of the player's.
 struct Belongings {
@@ -175,13 +176,32 @@ const std::vector<std::pair<std::string_view, Scenario>>& Scenarios() {
   return scenarios;
 }
 
+/// Plays in a process of its own, which is killed where it stands, as a phone kills a game: nothing is unwound, no
+/// destructor runs and no write is waited for. `play` kills it at the moment it chooses.
+void DiesPlaying(const std::function<void()>& play, std::string_view what) {
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      play();
+    } catch (...) {
+      _exit(2);
+    }
+    kill(getpid(), SIGKILL);  // it outlived the scenario, and dies all the same
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+    throw SoakFailure(fmt::format("{} did not play through to its death", what), Look());
+  }
+}
+
 }  // namespace
 
 void KillAsRewardsAreClaimed(const std::string& folder, uint64_t seed, int kills) {
   constexpr int CalmFrames = 180;  // after the scenario, for everything to land
   const ErrorWatch errors;
   Random dice(seed);
-  for (int kill = 0; kill < kills; ++kill) {
+  for (int death = 0; death < kills; ++death) {
     const auto& picked = dice.Pick(Scenarios());
     const std::string_view name = picked.first;
     const Scenario& scenario = picked.second;
@@ -201,20 +221,21 @@ void KillAsRewardsAreClaimed(const std::string& folder, uint64_t seed, int kills
       bool isMarked = false;
       framesSinceMark = 0;
       options.afterFrame = [&](Driver& /*driver*/, double /*logicMs*/) {
-        if (isMarked && deathAfter && framesSinceMark == *deathAfter) throw SuddenDeath();
+        if (isMarked && deathAfter && framesSinceMark == *deathAfter) kill(getpid(), SIGKILL);
         framesSinceMark += isMarked ? 1 : 0;
       };
-      {
+      const auto play = [&] {
         Driver driver(options);
         Bot bot(driver, PlayStyle::Careful, game);
-        try {
-          driver.Wait(1);
-          scenario(driver, bot, [&] { isMarked = true; });
-          driver.Wait(static_cast<float>(CalmFrames) / 60);
-          if (deathAfter) throw SuddenDeath();  // it outlived the scenario, and dies all the same
-          driver.Quit();
-        } catch (const SuddenDeath&) {
-        }
+        driver.Wait(1);
+        scenario(driver, bot, [&] { isMarked = true; });
+        driver.Wait(static_cast<float>(CalmFrames) / 60);
+        if (!deathAfter) driver.Quit();
+      };
+      if (!deathAfter) {
+        play();
+      } else {
+        DiesPlaying(play, name);
       }
       Driver::Options again = options;
       again.afterFrame = nullptr;
