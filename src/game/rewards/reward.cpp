@@ -20,9 +20,7 @@ void CurrencyReward::SpawnUI(Object& parent, const Template& tile) {
 void CurrencyReward::Distribute(int multiplier) { CurrenciesController::Instance->Add(_type, multiplier * _amount); }
 
 std::function<void()> CurrencyReward::Grant(int multiplier) {
-  auto show = CurrenciesController::Instance->ShowLater(_type, multiplier * _amount);
-  Distribute(multiplier);
-  return show;
+  return CurrenciesController::Instance->AddShownLater(_type, multiplier * _amount);
 }
 
 FragmentReward::FragmentReward(CardRarity rarity, int count, EquipmentProgressionSystem& equipment)

@@ -76,7 +76,7 @@ int CurrenciesController::GetShownAmount(CurrencyType type) const {
   return Saturated(std::max<int64_t>(amount, 0));
 }
 
-std::function<void()> CurrenciesController::ShowLater(CurrencyType type, int amount) {
+std::function<void()> CurrenciesController::AddShownLater(CurrencyType type, int amount) {
   /// Comes into view once: when called, or when the last copy is dropped.
   class Unshown {
    public:
@@ -99,8 +99,13 @@ std::function<void()> CurrenciesController::ShowLater(CurrencyType type, int amo
     CurrencyType _type;
     int _amount;
   };
-  if (!Holds(type) || amount == 0) return [] {};
-  return [unshown = std::make_shared<Unshown>(*this, type, amount)] { unshown->Show(); };
+  if (!Holds(type) || amount == 0) {
+    Add(type, amount);
+    return [] {};
+  }
+  auto unshown = std::make_shared<Unshown>(*this, type, amount);  // before the counters hear of the new balance
+  Add(type, amount);
+  return [unshown = std::move(unshown)] { unshown->Show(); };
 }
 
 void CurrenciesController::SaveData() {

@@ -46,9 +46,9 @@ class CurrenciesController : public Component, public SingleInstance<CurrenciesC
 
   /// What the counters show: the balance, less what is still on its way to them.
   int GetShownAmount(CurrencyType type) const;
-  /// For an amount that is granted at once but shown only when it lands: the counters leave it out until the result is
-  /// called, or its last copy is dropped.
-  std::function<void()> ShowLater(CurrencyType type, int amount);
+  /// Adds an amount at once that is shown only when it lands: the counters leave it out until the result is called, or
+  /// its last copy is dropped.
+  std::function<void()> AddShownLater(CurrencyType type, int amount);
 
   void SaveData() override;
   void LoadData() override;

@@ -109,9 +109,7 @@ void CoinShopManager::GiveFreeCoins() {
 
 void CoinShopManager::GrantCoins(size_t index) {
   const CoinSection& section = *sections[index];
-  CurrenciesController& wallet = *CurrenciesController::Instance;
-  auto show = wallet.ShowLater(CurrencyType::Coin, coinAmounts[index]);
-  wallet.Add(CurrencyType::Coin, coinAmounts[index]);
+  auto show = CurrenciesController::Instance->AddShownLater(CurrencyType::Coin, coinAmounts[index]);
   RewardFlySpawner::Instance->Spawn(section.GetIconSprite(), coinAmounts[index], section.GetIconWorldPos(),
                                     FlyTargetId::Currency, [show = std::move(show)](int /*amount*/) { show(); });
 }
