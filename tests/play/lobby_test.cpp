@@ -198,7 +198,7 @@ TEST_F(Lobby, WhatRanOutWhileTheGameWasClosedShowsAsSoonAsStartIsUsable) {
 
   options.now = options.now + TimeSpan::FromHours(5);
   Start();
-  ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 1));
+  ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 0.5F)) << "as soon as with a new save";
   EXPECT_TRUE(See().Shows("Idle Pack")) << "not a countdown at 00:00 until the timers' first tick";
   EXPECT_FALSE(See().Shows("SKIP(3)"));
 }
