@@ -26,6 +26,7 @@ constexpr auto EquipTab = "MenuButtonHandler.equipButton";
 constexpr auto ShopTab = "MenuButtonHandler.shopButton";
 constexpr auto NextChapter = "ChapterPreviewUI.nextButton";
 constexpr auto Chest = "ChestUI.button";
+constexpr auto IdlePack = "IdlePackController.packButton";
 
 /// A player who has had every lesson.
 class Lobby : public PlayTest {
@@ -182,6 +183,24 @@ TEST_F(Lobby, EnergyComesBackWithinFourHoursOfAClockSetBack) {
   EXPECT_TRUE(See().Shows("Recovers in 03:59:") || See().Shows("Recovers in 04:00:00"));
   player->MoveClock(TimeSpan::FromHours(4));
   EXPECT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 3));
+}
+
+TEST_F(Lobby, WhatRanOutWhileTheGameWasClosedShowsAsSoonAsStartIsUsable) {
+  StartHavingWon(0);
+  Use(IdlePack);
+  Use("ChestRewardPopup.claimButton");
+  ASSERT_TRUE(Await([](const Look& look) { return look.popups.empty(); }, 10));
+  SetBalance(CurrencyType::Energy, 4);
+  player->Wait(1.5F);
+  ASSERT_TRUE(See().Shows("SKIP(3)"));
+  player->Quit();
+  Kill();
+
+  options.now = options.now + TimeSpan::FromHours(5);
+  Start();
+  ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 0.5F)) << "as soon as with a new save";
+  EXPECT_TRUE(See().Shows("Idle Pack")) << "not a countdown at 00:00 until the timers' first tick";
+  EXPECT_FALSE(See().Shows("SKIP(3)"));
 }
 
 TEST_F(Lobby, NoRaidStartsAndNoChestOpensWhileTheMarkerTravels) {

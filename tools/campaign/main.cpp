@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <numeric>
 #include <thread>
 
 #include "campaign/survey.h"
@@ -48,6 +49,9 @@ int Main(int argc, char** argv) {
   int upgradeLevel = 1;
   bool careless = false;
   bool firstRaid = false;
+  std::string playInto;
+  int raids = 1000;
+  int chapters = ChaptersInCycle + 1;
 
   CLI::App app("Has the bot play the campaign, and prints how it measures up. Exits with 1 if a goal is missed.");
   app.add_option("--seeds", seeds, "Games for each figure")->check(CLI::Range(1, 10'000))->capture_default_str();
@@ -64,12 +68,32 @@ int Main(int argc, char** argv) {
       ->needs(detail);
   app.add_flag("--careless", careless, "Play carelessly")->needs(detail);
   app.add_flag("--new-save", firstRaid, "With --chapter 1: the raid with the lessons")->needs(detail);
+  auto* into = app.add_option("--play-into", playInto,
+                              "In place of the table, one careful game from a new save in this data folder, whose "
+                              "save is left there")
+                   ->excludes(rows, detail);
+  app.add_option("--raids", raids, "With --play-into: the most raids it plays")
+      ->check(CLI::Range(1, 100'000))
+      ->needs(into)
+      ->capture_default_str();
+  app.add_option("--chapters", chapters, "With --play-into: it ends when it has won this many chapters")
+      ->check(CLI::Range(1, 1000))
+      ->needs(into)
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   Log::Redirect([](Severity severity, std::string_view line) {
     if (severity == Severity::Error)
       std::cerr << fmt::format("{}\n", line);  // in one piece, since games run side by side
   });
+  if (!playInto.empty()) {
+    options.host.dataFolder = playInto;
+    const CampaignResult game = PlayCampaign(options, raids, chapters);
+    std::cout << fmt::format("{} chapters won in {} raids on {} days{}\n", game.chaptersWon,
+                             std::accumulate(game.raids.begin(), game.raids.end(), 0), game.days,
+                             game.isStuck ? ", stuck" : "");
+    return game.isStuck || game.errors > 0 ? 1 : 0;
+  }
   Survey survey(options, seeds, Workers(jobs));
   if (chapter == 0) return PrintTable(survey, only) ? 0 : 1;
 

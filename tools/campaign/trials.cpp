@@ -115,17 +115,17 @@ RaidResult PlayRaidAs(const Driver::Options& options, const Veteran& veteran) {
   return steward.StartRaid() ? ResultOf(bot.PlayRaid(), driver) : RaidResult{};
 }
 
-CampaignResult PlayCampaign(const Driver::Options& options, int mostRaids) {
+CampaignResult PlayCampaign(const Driver::Options& options, int mostRaids, int chapters) {
   Driver driver(options);
   Bot bot(driver, PlayStyle::Careful, options.seed);
   Steward steward(driver, bot);
   CampaignResult result;
-  for (int raid = 0; raid < mostRaids && result.chaptersWon <= ChaptersInCycle && !result.isStuck; ++raid) {
+  for (int raid = 0; raid < mostRaids && result.chaptersWon < chapters && !result.isStuck; ++raid) {
     // A new save begins in its first raid. The chests are those of the chapter just raided, so the visit comes first.
     const int chapter = result.chaptersWon + 1;
     const bool hasBegun = raid == 0 || (steward.Visit() && steward.SelectChapter(chapter) && steward.StartRaid());
     const RaidEnd end = hasBegun ? bot.PlayRaid().end : RaidEnd::Stuck;
-    ++result.raids.at(static_cast<size_t>(result.chaptersWon));
+    ++result.raids.at(std::min(static_cast<size_t>(result.chaptersWon), result.raids.size() - 1));
     if (chapter <= ChaptersInCycle) result.days = steward.DaysPassed() + 1;
     if (end == RaidEnd::Won) ++result.chaptersWon;
     result.isStuck = end == RaidEnd::Stuck;

@@ -38,13 +38,15 @@ RaidResult PlayRaidAs(const Driver::Options& options, const Veteran& veteran);
 
 /// A careful player from a new save on, who collects and upgrades between raids, and always raids the newest chapter.
 struct CampaignResult {
-  std::array<int, ChaptersInCycle + 1> raids{};  // tried in each chapter, up to the second cycle's first
+  std::array<int, ChaptersInCycle + 1> raids{};  // tried in each chapter, up to the second cycle's first, which
+                                                 // counts all later ones too
   int chaptersWon = 0;
   int days = 0;  // to the end of the first cycle
   bool isStuck = false;
   int errors = 0;
 };
-CampaignResult PlayCampaign(const Driver::Options& options, int mostRaids);
+/// It ends once it has won `chapters`.
+CampaignResult PlayCampaign(const Driver::Options& options, int mostRaids, int chapters = ChaptersInCycle + 1);
 
 /// What a new weapon does to targets that stand still.
 struct RangeResult {

@@ -11,6 +11,7 @@ import tempfile
 import time
 from pathlib import Path
 
+import late_launch
 import real_window
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -52,6 +53,15 @@ def window_rows(options):
         launch, hidden = real_window.measure(options.build / "cinderline", Path(scratch))
     yield "launch to the lobby, real window, warm caches", "1 s", f"{launch:.2f} s", launch <= 1
     yield "a minimised window", "1% of a core", f"{hidden:.1%}", hidden <= 0.01
+
+
+def late_save_rows(options):
+    with tempfile.TemporaryDirectory() as scratch:
+        new, late, load = late_launch.measure(options.build / "cinderline", Path(scratch))
+    new_median, late_median, ratio, least, most_ratio = late_launch.summary(new, late)
+    yield ("launch to a usable start, a late-campaign save against a new one, real window", "the same (1.1 x)",
+           f"{late_median:.2f} s against {new_median:.2f} s: {ratio:.2f} x (pairs {least:.2f} x to {most_ratio:.2f} x),"
+           f" load {load:.1f}", ratio <= 1.1)
 
 
 def logic_rows(options):
@@ -147,7 +157,8 @@ def build_rows(_options):
 
 
 def main():
-    parts = {"window": window_rows, "logic": logic_rows, "drawing": drawing_rows, "build": build_rows}
+    parts = {"window": window_rows, "late": late_save_rows, "logic": logic_rows, "drawing": drawing_rows,
+             "build": build_rows}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=Path, default=ROOT / "build", help="the folder of the binaries")
     parser.add_argument("--only", nargs="+", choices=parts, default=list(parts))

@@ -60,6 +60,9 @@ void SystemInitializer::InitializeBaseGame() {
   _currenciesController->Initialize();
   _settings->Initialize();
   _gameController->Initialize();
+  // What ran out while the game was closed, as the idle pack's wait, is done before the first screen shows, not a
+  // second later, once everything that answers it is listening.
+  _globalTimerTick->Tick();
 }
 
 }  // namespace cinder

@@ -21,14 +21,14 @@ class GlobalTimerTick : public Component, public SingleInstance<GlobalTimerTick>
   /// An owner has one callback, which ends with it; registering again changes nothing.
   void RegisterTimer(Life owner, std::function<void()> callback);
   void UnregisterTimer(Life owner);
+  /// Calls the listeners now, as a tick does; the next tick comes when it would have.
+  void Tick();
 
  private:
   struct Listener {
     Life owner;
     std::function<void()> callback;
   };
-
-  void Tick();
 
   Seconds globalTickInSeconds = 1;
 
