@@ -36,7 +36,9 @@ std::string ReadShader(const std::string& file) {
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
   const auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(RoundToInt(Lerp(a, b, t))); };
-  return {Lerp(from.position, to.position, t),
+  // Not a Lerp, which may move a level edge by a hair: a quad cut beside its neighbour would then overlap it by a row
+  // of pixels, or leave a crack.
+  return {from.position + ((to.position - from.position) * t),
           Lerp(from.uv, to.uv, t),
           {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
            mix(from.color.a, to.color.a)}};
