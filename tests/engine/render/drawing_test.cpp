@@ -236,6 +236,16 @@ TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {
   EXPECT_LT(expectAsAfresh("through the night, copied"), 1.5);
   night.SetVector("_LightOrigin", {0, -1});
   expectAsAfresh("once the light moves");
+  expectAsAfresh("with the light still");
+  night.SetVector("_LightOrigin", {0, -1});
+  EXPECT_LT(expectAsAfresh("with the light set where it was"), 1.5);
+
+  // What comes to stand still over the picture is drawn into it, and what the picture holds is not drawn again.
+  Object& popup = Make(R"({"SpriteRenderer": {"sprite": "white", "color": "#ff000080", "size": [4, 4]}})");
+  expectAsAfresh("as a popup opens");
+  EXPECT_LT(expectAsAfresh("once it has opened, drawn into the picture"), 1.5);
+  EXPECT_LT(expectAsAfresh("and copied with it"), 1.1);
+  popup.Destroy();
 }
 
 TEST_F(Drawing, APictureIsReadOnlyOnceItShowsAndAMissingOneIsOneError) {
