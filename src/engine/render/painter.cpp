@@ -79,10 +79,15 @@ Rect SolidPart(const AtlasPatch& patch, const Rect& part, const Painter::Corners
 }
 
 /// Level pieces can be cut and set side by side with no pinhole where a corner meets another's side; slanting ones
-/// cannot.
+/// can only meet corner to corner.
 bool IsUpright(const Painter::Corners& onScreen) {
   return onScreen[0].y == onScreen[1].y && onScreen[2].y == onScreen[3].y && onScreen[0].x == onScreen[3].x &&
          onScreen[1].x == onScreen[2].x;
+}
+
+bool IsParallelogram(const Painter::Corners& onScreen) {
+  const Vec2 gap = onScreen[0] + onScreen[2] - onScreen[1] - onScreen[3];
+  return std::abs(gap.x) < 0.01F && std::abs(gap.y) < 0.01F;
 }
 
 /// Whether a quad covers so many pixels that drawing only the cells of its picture that have ink pays.
@@ -232,7 +237,8 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
   const QuadBatch::Quad quad{corner((*across)[0], (*up)[0], leftColor), corner((*across)[1], (*up)[0], rightColor),
                              corner((*across)[1], (*up)[1], rightColor), corner((*across)[0], (*up)[1], leftColor)};
   const bool hides = leftColor.a == 255 && rightColor.a == 255;
-  if (patch.ink != nullptr && part.size.x > 0 && part.size.y > 0 && IsWorthCutting(onScreen) && IsUpright(onScreen)) {
+  if (patch.ink != nullptr && part.size.x > 0 && part.size.y > 0 && IsWorthCutting(onScreen) &&
+      IsParallelogram(onScreen)) {
     return EmitInked(patch, part, onScreen, left, right, {*across, *up}, hides);
   }
   _batch.Add(quad, _clip, hides ? SolidPart(patch, part, onScreen) : Rect{});
@@ -284,7 +290,9 @@ void Painter::EmitInked(const AtlasPatch& patch, const Rect& part, const Corners
 
   const Vec2i solidLow = glm::max(ink.solidCorner, first);
   const Vec2i solidHigh = glm::min(ink.solidCorner + ink.solidSize, end);
-  const bool hasSolid = solidLow.x < solidHigh.x && solidLow.y < solidHigh.y;
+  // A turned picture is sent a cell at a time, so that every corner is shared whole.
+  const bool isUpright = IsUpright(onScreen);
+  const bool hasSolid = isUpright && solidLow.x < solidHigh.x && solidLow.y < solidHigh.y;
   const auto inSolid = [&](int column, int row) {
     return hasSolid && column >= solidLow.x && column < solidHigh.x && row >= solidLow.y && row < solidHigh.y;
   };
@@ -297,7 +305,9 @@ void Painter::EmitInked(const AtlasPatch& patch, const Rect& part, const Corners
         continue;
       }
       const int start = column;
-      while (column < end.x && ink.At(column, row) == cell && !inSolid(column, row)) ++column;
+      while (column < end.x && ink.At(column, row) == cell && !inSolid(column, row) && (isUpright || column == start)) {
+        ++column;
+      }
       send({start, row}, {column, row + 1}, cell == InkMap::Cell::Solid);
     }
   }

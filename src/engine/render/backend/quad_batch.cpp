@@ -160,7 +160,11 @@ void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
   _pieces.clear();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const Rect bounds = BoundsOf(entry->quad).Intersection(entry->clip);
-    if (bounds.IsEmpty() || _cover.Hides(bounds)) continue;
+    if (bounds.IsEmpty() || _cover.Hides(bounds)) {
+      // The first piece of a large picture may speak for the solid part of the whole.
+      if (!Within(entry->solid, bounds)) _cover.Add(entry->solid);
+      continue;
+    }
     if (IsUpright(entry->quad)) {
       for (const Rect& rect : _cover.Uncovered(bounds)) _pieces.push_back({&*entry, rect.Intersection(entry->clip)});
     } else {
