@@ -163,10 +163,10 @@ void Gpu::BeginFrame(const View& view, Pixel background) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Gpu::DrawInto(const DrawTarget& target, Pixel background) {
+void Gpu::DrawInto(const DrawTarget& target, std::optional<Pixel> background) {
   glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
   glViewport(0, 0, target._size.x, target._size.y);
-  Clear(background);
+  if (background) Clear(*background);
 }
 
 void Gpu::DrawIntoView() {

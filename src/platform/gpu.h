@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -87,9 +88,9 @@ class Gpu {
 
   /// Fills the view with `background`, and the bars beside it with black.
   void BeginFrame(const View& view, Pixel background);
-  /// Until `DrawIntoView`, draws into the target instead, which starts filled with `background`. Corners stay in the
-  /// view's pixels.
-  void DrawInto(const DrawTarget& target, Pixel background);
+  /// Until `DrawIntoView`, draws into the target instead, which starts filled with `background`, or else as it was.
+  /// Corners stay in the view's pixels.
+  void DrawInto(const DrawTarget& target, std::optional<Pixel> background);
   void DrawIntoView();
   /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it. Opaque
   /// quads replace what lies beneath them, which skips reading it.

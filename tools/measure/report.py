@@ -40,7 +40,10 @@ def most(places, figure):
 
 def show(places):
     for place in sorted(places, key=lambda place: -place["median"]):
-        print("{place:45} {frames:6} frames, ms: median {median:6.3f}, p99 {p99:6.3f}, worst {worst:6.3f}".format(**place), file=sys.stderr)
+        line = "{place:45} {frames:6} frames, ms: median {median:6.3f}, p99 {p99:6.3f}, worst {worst:6.3f}".format(**place)
+        if "screensDrawn" in place:
+            line += ", screens drawn {screensDrawn:5.2f}".format(**place)
+        print(line, file=sys.stderr)
 
 
 def spread(values, form):

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/content/fields.h"
 #include "platform/files.h"
@@ -7,13 +9,15 @@
 namespace cinder {
 namespace {
 
+/// Whether the value changed.
 template <class T>
-void SetProperty(const Material& material, Material::Properties<T>& properties, std::string_view name, T value) {
-  if (const auto found = properties.find(name); found != properties.end()) {
-    found->second = value;
-  } else {
+bool SetProperty(const Material& material, Material::Properties<T>& properties, std::string_view name, T value) {
+  const auto found = properties.find(name);
+  if (found == properties.end()) {
     Log::Error("Material {} has no property {} of that type.", material.Id(), name);
+    return false;
   }
+  return std::exchange(found->second, value) != value;
 }
 
 template <class T>
@@ -43,14 +47,13 @@ void Material::Validate() {
   if (margin > 0 && shader.empty()) throw ContentError("only a shader can draw in a margin");
 }
 
+// What is drawn with a material that is set to what it was need not be drawn again.
 void Material::SetFloat(std::string_view name, float value) {
-  SetProperty(*this, floats, name, value);
-  ++revision;
+  if (SetProperty(*this, floats, name, value)) ++revision;
 }
 
 void Material::SetVector(std::string_view name, Vec2 value) {
-  SetProperty(*this, vectors, name, value);
-  ++revision;
+  if (SetProperty(*this, vectors, name, value)) ++revision;
 }
 
 float Material::GetFloat(std::string_view name) const { return GetProperty(floats, name); }

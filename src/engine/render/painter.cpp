@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/render/backend/atlas.h"
 #include "engine/render/backend/pixels.h"
@@ -59,18 +60,45 @@ Vec2 PointIn(const Painter::Corners& corners, float x, float y) {
   return Lerp(Lerp(corners[0], corners[1], x), Lerp(corners[3], corners[2], x), y);
 }
 
-/// An upright rectangle inside the solid part of a quad. Of no size for a quad that is turned far or upside down.
-Rect SolidPart(const AtlasPatch& patch, const Rect& part, const Painter::Corners& onScreen) {
-  const std::optional<Vec2> across = SpanWithin(part, patch.solid, 0);
-  const std::optional<Vec2> up = SpanWithin(part, patch.solid, 1);
-  if (!across || !up) return {};
-  const Vec2 bottomLeft = PointIn(onScreen, (*across)[0], (*up)[0]);
-  const Vec2 bottomRight = PointIn(onScreen, (*across)[1], (*up)[0]);
-  const Vec2 topRight = PointIn(onScreen, (*across)[1], (*up)[1]);
-  const Vec2 topLeft = PointIn(onScreen, (*across)[0], (*up)[1]);
+/// An upright rectangle inside the part of a quad between those shares of it. Of no size for a quad that is turned far
+/// or upside down.
+Rect UprightWithin(const Painter::Corners& onScreen, Vec2 across, Vec2 up) {
+  const Vec2 bottomLeft = PointIn(onScreen, across[0], up[0]);
+  const Vec2 bottomRight = PointIn(onScreen, across[1], up[0]);
+  const Vec2 topRight = PointIn(onScreen, across[1], up[1]);
+  const Vec2 topLeft = PointIn(onScreen, across[0], up[1]);
   return Rect::Between({std::max(bottomLeft.x, topLeft.x), std::max(bottomLeft.y, bottomRight.y)},
                        {std::min(bottomRight.x, topRight.x), std::min(topLeft.y, topRight.y)});
 }
+
+/// An upright rectangle inside the solid part of a quad.
+Rect SolidPart(const AtlasPatch& patch, const Rect& part, const Painter::Corners& onScreen) {
+  const std::optional<Vec2> across = SpanWithin(part, patch.solid, 0);
+  const std::optional<Vec2> up = SpanWithin(part, patch.solid, 1);
+  return across && up ? UprightWithin(onScreen, *across, *up) : Rect{};
+}
+
+/// Level pieces can be cut and set side by side with no pinhole where a corner meets another's side; slanting ones
+/// can only meet corner to corner.
+bool IsUpright(const Painter::Corners& onScreen) {
+  return onScreen[0].y == onScreen[1].y && onScreen[2].y == onScreen[3].y && onScreen[0].x == onScreen[3].x &&
+         onScreen[1].x == onScreen[2].x;
+}
+
+bool IsParallelogram(const Painter::Corners& onScreen) {
+  const Vec2 gap = onScreen[0] + onScreen[2] - onScreen[1] - onScreen[3];
+  return std::abs(gap.x) < 0.01F && std::abs(gap.y) < 0.01F;
+}
+
+/// Whether a quad covers so many pixels that drawing only the cells of its picture that have ink pays.
+bool IsWorthCutting(const Painter::Corners& onScreen) {
+  constexpr float Smallest = 128 * 128;  // pixels
+  const Vec2 one = onScreen[2] - onScreen[0];
+  const Vec2 other = onScreen[3] - onScreen[1];
+  return std::abs((one.x * other.y) - (one.y * other.x)) / 2 >= Smallest;
+}
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
 Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + 2.F * margin}; }
 
@@ -190,6 +218,7 @@ AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, int 
   _batch.SetShading(
       {true, material, Rect::Between(glm::min(low, high), glm::max(low, high)), patch.uvSize / size, _view.Inverse()});
   patch.solid = {};  // there is no knowing what a shader draws
+  patch.ink = nullptr;
   if (!patch.inked.IsEmpty()) patch.inked = Grown(patch.inked, material->Margin() / size);
   return patch;
 }
@@ -208,7 +237,80 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
   const QuadBatch::Quad quad{corner((*across)[0], (*up)[0], leftColor), corner((*across)[1], (*up)[0], rightColor),
                              corner((*across)[1], (*up)[1], rightColor), corner((*across)[0], (*up)[1], leftColor)};
   const bool hides = leftColor.a == 255 && rightColor.a == 255;
+  if (patch.ink != nullptr && part.size.x > 0 && part.size.y > 0 && IsWorthCutting(onScreen) &&
+      IsParallelogram(onScreen)) {
+    return EmitInked(patch, part, onScreen, left, right, {*across, *up}, hides);
+  }
   _batch.Add(quad, _clip, hides ? SolidPart(patch, part, onScreen) : Rect{});
+}
+
+/// Clear pixels cost as much as any others, and the inked part of a large picture, such as a landscape, may be mostly
+/// clear: only its cells with ink are sent, a row at a time, and those that are opaque hide what lies beneath.
+void Painter::EmitInked(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left,
+                        Color right, const std::array<Vec2, 2>& inked, bool hides) {
+  const InkMap& ink = *patch.ink;
+  const Vec2 texels(ink.pictureSize);
+  // Where a cell's edge falls, as a share of the part. Neighbours share the same numbers, so that no crack opens
+  // between them.
+  const auto edge = [&](int index, int axis) {
+    const float fraction = static_cast<float>(std::min(index * InkMap::Side, ink.pictureSize[axis])) / texels[axis];
+    return std::clamp((fraction - part.min[axis]) / part.size[axis], inked[axis][0], inked[axis][1]);
+  };
+  const auto firstCell = [&](int axis) {
+    const float fraction = part.min[axis] + (inked[axis][0] * part.size[axis]);
+    return std::clamp(static_cast<int>(std::floor(fraction * texels[axis] / InkMap::Side)), 0, ink.size[axis] - 1);
+  };
+  const auto endCell = [&](int axis) {
+    const float fraction = part.min[axis] + (inked[axis][1] * part.size[axis]);
+    return std::clamp(static_cast<int>(std::ceil(fraction * texels[axis] / InkMap::Side)), 1, ink.size[axis]);
+  };
+  const Vec2i first{firstCell(0), firstCell(1)};
+  const Vec2i end{endCell(0), endCell(1)};
+  const auto colorAt = [&](float x) { return VertexColor(Lerp(left.color, right, x), _opacity, left.material); };
+  const Rect wholeSolid = SolidPart(patch, part, onScreen);
+  bool isFirst = true;
+  const auto send = [&](Vec2i low, Vec2i high, bool isSolid) {
+    const Vec2 across{edge(low.x, 0), edge(high.x, 0)};
+    const Vec2 up{edge(low.y, 1), edge(high.y, 1)};
+    if (across[0] >= across[1] || up[0] >= up[1]) return;
+    // Along the quad's sides, so that its edges stay exactly level wherever they are cut.
+    const auto corner = [&](float x, float y, platform::Pixel color) {
+      const Vec2 point = onScreen[0] + (x * (onScreen[1] - onScreen[0])) + (y * (onScreen[3] - onScreen[0]));
+      return platform::Vertex{point, patch.Uv(part.min + part.size * Vec2{x, y}), color};
+    };
+    const platform::Pixel leftColor = colorAt(across[0]);
+    const platform::Pixel rightColor = right == left.color ? leftColor : colorAt(across[1]);
+    const QuadBatch::Quad quad{corner(across[0], up[0], leftColor), corner(across[1], up[0], rightColor),
+                               corner(across[1], up[1], rightColor), corner(across[0], up[1], leftColor)};
+    Rect solid = hides && isSolid ? UprightWithin(onScreen, across, up) : Rect{};
+    // The first piece also hides what lies beneath the picture's solid part, which the pieces after it fill.
+    if (std::exchange(isFirst, false) && hides && AreaOf(wholeSolid) > AreaOf(solid)) solid = wholeSolid;
+    _batch.Add(quad, _clip, solid);
+  };
+
+  const Vec2i solidLow = glm::max(ink.solidCorner, first);
+  const Vec2i solidHigh = glm::min(ink.solidCorner + ink.solidSize, end);
+  // A turned picture is sent a cell at a time, so that every corner is shared whole.
+  const bool isUpright = IsUpright(onScreen);
+  const bool hasSolid = isUpright && solidLow.x < solidHigh.x && solidLow.y < solidHigh.y;
+  const auto inSolid = [&](int column, int row) {
+    return hasSolid && column >= solidLow.x && column < solidHigh.x && row >= solidLow.y && row < solidHigh.y;
+  };
+  if (hasSolid) send(solidLow, solidHigh, true);
+  for (int row = first.y; row < end.y; ++row) {
+    for (int column = first.x; column < end.x;) {
+      const InkMap::Cell cell = ink.At(column, row);
+      if (cell == InkMap::Cell::Clear || inSolid(column, row)) {
+        ++column;
+        continue;
+      }
+      const int start = column;
+      while (column < end.x && ink.At(column, row) == cell && !inSolid(column, row) && (isUpright || column == start)) {
+        ++column;
+      }
+      send({start, row}, {column, row + 1}, cell == InkMap::Cell::Solid);
+    }
+  }
 }
 
 Painter::Corners Painter::ToScreen(const Corners& corners) const {

@@ -72,6 +72,9 @@ class Painter {
   /// Fetches the sprite, or plain white for none, and readies the batch for the material.
   AtlasPatch Prepare(const Sprite* sprite, const Material* material, int reduction, bool isLarge);
   void Emit(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right);
+  /// `inked` is the span of the part that has ink, across and up, in shares of it.
+  void EmitInked(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right,
+                 const std::array<Vec2, 2>& inked, bool hides);
   Corners ToScreen(const Corners& corners) const;
   bool Shows(const Corners& onScreen, const Brush& left, Color right) const;
 

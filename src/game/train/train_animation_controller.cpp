@@ -47,7 +47,7 @@ void TrainAnimationController::PlayDeath() {
 }
 
 void TrainAnimationController::UpdateWheelsRotation(Seconds deltaTime) {
-  if (!_wheelsRotating) return;
+  if (!_wheelsRotating || deltaTime <= 0) return;  // placing the rods again would move them by a hair
   for (const Ref<Object>& wheel : wheelTransforms) {
     wheel->SetLocalRotation(std::fmod(wheel->LocalRotation() - wheelRotationSpeed * deltaTime, 360.F));
   }

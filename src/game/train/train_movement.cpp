@@ -85,6 +85,8 @@ bool TrainMovement::HasReachedBoss() const {
 }
 
 void TrainMovement::DriveToward(Vec2 waypoint, Seconds deltaTime) {
+  // Setting where it already is would still move it by a hair, and a paused level would never stand still.
+  if (deltaTime <= 0) return;
   const Vec2 position = MoveTowards(movingTarget->Position(), waypoint, moveSpeed * deltaTime);
   movingTarget->SetPosition(position);
 

@@ -156,6 +156,33 @@ TEST_F(Drawing, SkippingWhatIsHiddenChangesNoPixel) {
   }
 }
 
+TEST_F(Drawing, ALargePictureIsSentOnlyWhereItHasInkAndEachPixelOnce) {
+  // Half clear above a solid foot, and a texel in the far corner that keeps the picture from being trimmed whole.
+  Paint("stripes", 160, [](int x, int y) {
+    if (y >= 96) return Red;
+    if (x < 80) return Pixel{128, 128, 128, 128};
+    return x == 159 && y == 0 ? White : Pixel{};
+  });
+  // The cells' edges fall on the pixels' centres, where a crack or an overlap would show.
+  const Bitmap shot = Shoot([&](Painter& painter) {
+    painter.Fill({{0, 0}, {120, 160}}, Color::White);
+    painter.Draw(*sprites.Find("stripes"), {{0.5F, 0.5F}, {120, 160}}, {});
+  });
+  // The screen once, less the foot, and the picture less three of its 25 cells, those clear to a texel beyond their
+  // edges: 1.48 screens. The whole picture would make it 1.6.
+  EXPECT_LT(renderer->ScreensDrawn(), 1.52);
+
+  const Pixel half = shot.At(10, 10);
+  EXPECT_NEAR(half.r, 191, 3);
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      const Pixel seen = shot.At(x, y);
+      const Pixel expected = y >= 98 ? Red : y <= 93 && x <= 58 ? half : y <= 93 && x >= 63 && y >= 3 ? White : seen;
+      ASSERT_TRUE(seen == expected) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, AShrunkenSpriteIsAveragedRatherThanSkippedOver) {
   Make(R"({"SpriteRenderer": {"sprite": "stripes"}})");
   ExpectPixels({{{0, 0}, {64, 64, 64}}, {{0.25, 0}, {64, 64, 64}}});
@@ -209,6 +236,16 @@ TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {
   EXPECT_LT(expectAsAfresh("through the night, copied"), 1.5);
   night.SetVector("_LightOrigin", {0, -1});
   expectAsAfresh("once the light moves");
+  expectAsAfresh("with the light still");
+  night.SetVector("_LightOrigin", {0, -1});
+  EXPECT_LT(expectAsAfresh("with the light set where it was"), 1.5);
+
+  // What comes to stand still over the picture is drawn into it, and what the picture holds is not drawn again.
+  Object& popup = Make(R"({"SpriteRenderer": {"sprite": "white", "color": "#ff000080", "size": [4, 4]}})");
+  expectAsAfresh("as a popup opens");
+  EXPECT_LT(expectAsAfresh("once it has opened, drawn into the picture"), 1.5);
+  EXPECT_LT(expectAsAfresh("and copied with it"), 1.1);
+  popup.Destroy();
 }
 
 TEST_F(Drawing, APictureIsReadOnlyOnceItShowsAndAMissingOneIsOneError) {

@@ -51,6 +51,27 @@ TEST_F(Train, FollowsItsPathTiltingWithItAndReportsTheEndOnce) {
   EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(Train, StandsExactlyStillWhileTheGameIsPaused) {
+  // A paused level is drawn once and copied from then on, which it can only be if nothing in it moves by a hair.
+  Drive({{0.7F, 0.3F}, {20, 7.3F}});
+  player->Wait(1.3F);
+  const auto pose = [&] {
+    std::vector<Vec2> corners;
+    const auto gather = [&](const Object& object, const auto& self) -> void {
+      const Affine& matrix = object.WorldMatrix();
+      corners.insert(corners.end(), {matrix.origin, matrix.x, matrix.y});
+      for (const Object* child : object.Children()) self(*child, self);
+    };
+    gather(train->GetObject(), gather);
+    return corners;
+  };
+  Time::SetScale(0);
+  const std::vector<Vec2> paused = pose();
+  player->Wait(0.5F);
+  EXPECT_TRUE(pose() == paused);
+  Time::SetScale(1);
+}
+
 TEST_F(Train, WithoutAPathStaysStillAndSaysSo) {
   Drive({});
   EXPECT_FALSE(train->MovementController().IsMoving());

@@ -88,6 +88,7 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
   if (!place) {
     _beforeEmptying();
     _patches.clear();
+    _inkMaps.clear();
     _packer = std::make_unique<Packer>(_size);
     place = _packer->Place(framed.size);
   }
@@ -104,10 +105,14 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
     return Rect{bottomLeft / whole, Vec2(rect.size) / whole};
   };
   const Vec2i pictureBottomLeft = *place + 1 - inked.corner + Vec2i{0, picture.size.y};
-  return {.inked = toFractions(inked),
-          .solid = toFractions(SolidRect(picture)),
-          .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
-          .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
+  AtlasPatch patch{.inked = toFractions(inked),
+                   .solid = toFractions(SolidRect(picture)),
+                   .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
+                   .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
+  if (InkMap ink = MapInk(picture); !ink.cells.empty()) {
+    patch.ink = _inkMaps.emplace_back(std::make_unique<InkMap>(std::move(ink))).get();
+  }
+  return patch;
 }
 
 }  // namespace cinder

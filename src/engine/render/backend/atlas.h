@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/backend/font.h"
+#include "engine/render/backend/pixels.h"
 #include "engine/render/sprite.h"
 #include "platform/gpu.h"
 
@@ -20,7 +21,8 @@ struct AtlasPatch {
   Rect solid;  // a part that hides what lies beneath
   Vec2 uvOrigin{0};
   Vec2 uvSize{0};
-  Rect glyphBox;  // for a glyph, where the picture goes, in ems
+  Rect glyphBox;                // for a glyph, where the picture goes, in ems
+  const InkMap* ink = nullptr;  // for a large picture; good while the patch is
 };
 
 /// The one texture that everything is drawn from, which is why a frame takes so few draw calls.
@@ -70,6 +72,7 @@ class Atlas {
   std::function<void()> _beforeEmptying;
   std::unique_ptr<Packer> _packer;
   std::unordered_map<Key, AtlasPatch, KeyHash> _patches;
+  std::vector<std::unique_ptr<InkMap>> _inkMaps;
 };
 
 }  // namespace cinder

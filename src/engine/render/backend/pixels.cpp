@@ -98,6 +98,53 @@ TexelRect SolidRect(const Bitmap& bitmap) {
   return {low, glm::max(high - low, 0)};
 }
 
+InkMap MapInk(const Bitmap& bitmap) {
+  constexpr int FewestCells = 12;
+  const Vec2i size = (bitmap.size + InkMap::Side - 1) / InkMap::Side;
+  if (size.x < 2 || size.y < 2 || size.x * size.y < FewestCells) return {};
+  InkMap map{.size = size, .pictureSize = bitmap.size};
+  map.cells.reserve(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
+  for (int row = 0; row < size.y; ++row) {
+    // Rows of texels count from the top.
+    const int top = std::max(bitmap.size.y - ((row + 1) * InkMap::Side) - 1, 0);
+    const int bottom = std::min(bitmap.size.y - (row * InkMap::Side) + 1, bitmap.size.y);
+    for (int column = 0; column < size.x; ++column) {
+      const int left = std::max((column * InkMap::Side) - 1, 0);
+      const int right = std::min(((column + 1) * InkMap::Side) + 1, bitmap.size.x);
+      bool clear = true;
+      bool solid = true;
+      for (int y = top; y < bottom && (clear || solid); ++y) {
+        const Pixel* texels = &bitmap.At(0, y);
+        for (int x = left; x < right; ++x) {
+          clear = clear && texels[x].a == 0;
+          solid = solid && texels[x].a == 255;
+        }
+      }
+      map.cells.push_back(clear ? InkMap::Cell::Clear : solid ? InkMap::Cell::Solid : InkMap::Cell::Mixed);
+    }
+  }
+  // The largest rectangle of solid cells, by the height of the solid columns that stand on each row.
+  std::vector<int> heights(static_cast<size_t>(size.x));
+  for (int row = size.y - 1; row >= 0; --row) {
+    for (int x = 0; x < size.x; ++x) {
+      heights[x] = map.At(x, row) == InkMap::Cell::Solid ? heights[x] + 1 : 0;
+    }
+    for (int x = 0; x < size.x; ++x) {
+      const int height = heights[x];
+      if (height == 0) continue;
+      int left = x;
+      int right = x + 1;
+      while (left > 0 && heights[left - 1] >= height) --left;
+      while (right < size.x && heights[right] >= height) ++right;
+      if ((right - left) * height > map.solidSize.x * map.solidSize.y) {
+        map.solidCorner = {left, row};
+        map.solidSize = {right - left, height};
+      }
+    }
+  }
+  return map;
+}
+
 Bitmap CutOutFramed(const Bitmap& bitmap, const TexelRect& part) {
   Bitmap framed(part.size + 2);
   for (int y = 0; y < framed.size.y; ++y) {

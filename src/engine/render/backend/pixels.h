@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/maths.h"
 #include "platform/bitmap.h"
 
@@ -23,6 +25,25 @@ platform::Bitmap Halved(const platform::Bitmap& bitmap);
 TexelRect InkedRect(const platform::Bitmap& bitmap);
 /// A large rectangle in which every texel is opaque, and every one next to those. Of no size if there is none.
 TexelRect SolidRect(const platform::Bitmap& bitmap);
+/// A large picture in square cells, so that only the cells with ink in them need be drawn, and those that are opaque
+/// can hide what lies beneath. Cells count from the bottom left, as fractions of a picture do.
+struct InkMap {
+  enum class Cell : uint8_t { Clear, Mixed, Solid };
+  static constexpr int Side = 32;  // texels
+
+  Cell At(int column, int row) const {
+    return cells[(static_cast<size_t>(row) * static_cast<size_t>(size.x)) + static_cast<size_t>(column)];
+  }
+
+  Vec2i size{0};            // in cells
+  Vec2i pictureSize{0};     // in texels
+  std::vector<Cell> cells;  // a row at a time
+  Vec2i solidCorner{0};     // the largest rectangle of solid cells
+  Vec2i solidSize{0};
+};
+/// Each cell judged with a texel to spare all round, as smooth sampling takes in a texel's neighbours. Of no size for a
+/// picture too small for it to pay.
+InkMap MapInk(const platform::Bitmap& bitmap);
 /// That part, framed by a copy of its own edge, so that sampling at the edge takes in nothing else.
 platform::Bitmap CutOutFramed(const platform::Bitmap& bitmap, const TexelRect& part);
 

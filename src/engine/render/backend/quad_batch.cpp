@@ -17,9 +17,9 @@ constexpr size_t UsualShadings = 64;
 // Pieces this large that hide what lies beneath are drawn without blending, in draw calls of their own.
 constexpr float LargeOpaque = 360 * 360;  // pixels
 // Drawing a frame's beginning into a picture costs as much as drawing it, and copying the picture costs about a
-// screen without blending: worth it for what covers the screen a few times over, and then for each further screen.
-constexpr float FreezeFrom = 1.5F;    // screens
-constexpr float RefreezeFrom = 0.5F;  // screens more
+// screen without blending: worth it for what covers the screen a few times over. What stands still after that is
+// drawn over the picture, which costs no more than drawing it in the frame.
+constexpr float FreezeFrom = 1.5F;  // screens
 
 bool IsSame(const QuadBatch::Quad& a, const QuadBatch::Quad& b) {
   return std::ranges::equal(a, b, [](const Vertex& one, const Vertex& other) {
@@ -36,7 +36,9 @@ std::string ReadShader(const std::string& file) {
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
   const auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(RoundToInt(Lerp(a, b, t))); };
-  return {Lerp(from.position, to.position, t),
+  // Not a Lerp, which may move a level edge by a hair: a quad cut beside its neighbour would then overlap it by a row
+  // of pixels, or leave a crack.
+  return {from.position + ((to.position - from.position) * t),
           Lerp(from.uv, to.uv, t),
           {mix(from.color.r, to.color.r), mix(from.color.g, to.color.g), mix(from.color.b, to.color.b),
            mix(from.color.a, to.color.a)}};
@@ -158,7 +160,11 @@ void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
   _pieces.clear();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const Rect bounds = BoundsOf(entry->quad).Intersection(entry->clip);
-    if (bounds.IsEmpty() || _cover.Hides(bounds)) continue;
+    if (bounds.IsEmpty() || _cover.Hides(bounds)) {
+      // The first piece of a large picture may speak for the solid part of the whole.
+      if (!Within(entry->solid, bounds)) _cover.Add(entry->solid);
+      continue;
+    }
     if (IsUpright(entry->quad)) {
       for (const Rect& rect : _cover.Uncovered(bounds)) _pieces.push_back({&*entry, rect.Intersection(entry->clip)});
     } else {
@@ -186,20 +192,21 @@ bool QuadBatch::IsStill(const Entry& entry, const Entry& before, const std::vect
 }
 
 bool QuadBatch::IsWorthFreezing(size_t count) const {
+  if (_frozen.count > 0) return true;
   float area = 0;
-  for (size_t i = _frozen.count; i < count; ++i) {
-    area += AreaOf(BoundsOf(_entries[i].quad).Intersection(_entries[i].clip));
-  }
-  const float screens = area / static_cast<float>(_screenSize.x * _screenSize.y);
-  return screens >= (_frozen.count == 0 ? FreezeFrom : RefreezeFrom);
+  for (size_t i = 0; i < count; ++i) area += AreaOf(BoundsOf(_entries[i].quad).Intersection(_entries[i].clip));
+  return area / static_cast<float>(_screenSize.x * _screenSize.y) >= FreezeFrom;
 }
 
 void QuadBatch::Freeze(size_t count) {
   if (!_frozen.picture || _frozen.picture->Size() != _screenSize) {
     _frozen.picture = std::make_unique<platform::DrawTarget>(_screenSize);
+    _frozen.count = 0;
   }
-  _gpu.DrawInto(*_frozen.picture, _background);
-  Draw(std::span(_entries).first(count));
+  // The picture still holds the entries that it had, and only those that have stood still since are drawn over them.
+  const size_t first = _frozen.count;
+  _gpu.DrawInto(*_frozen.picture, first == 0 ? std::optional(_background) : std::nullopt);
+  Draw(std::span(_entries).subspan(first, count - first));
   _gpu.DrawIntoView();
   _frozen.count = count;
 }

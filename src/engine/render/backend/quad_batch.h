@@ -32,7 +32,8 @@ struct Shading {
 ///
 /// A frame that begins as the last one did, as behind a popup over a paused level, need not draw that beginning again:
 /// once it has stayed the same for two frames it is drawn once into a picture of the screen, and later frames start by
-/// copying that picture until something in it moves.
+/// copying that picture until something in it moves. What comes to stand still after it, such as a popup that has
+/// finished opening, is then drawn over the picture, and what the picture holds is not drawn again.
 class QuadBatch {
  public:
   using Quad = std::array<platform::Vertex, 4>;
@@ -96,6 +97,7 @@ class QuadBatch {
                const std::vector<uint64_t>& revisionsBefore);
   /// Whether drawing the first `count` entries once, and copying them later, saves more than it costs.
   bool IsWorthFreezing(size_t count) const;
+  /// Adds the entries up to `count` to the picture.
   void Freeze(size_t count);
   /// This frame's entries, with those in the picture replaced by a copy of it.
   void DrawOverFrozen();
