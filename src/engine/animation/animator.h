@@ -49,6 +49,9 @@ class Animator : public Component {
     Vec2 scale{1};
     float alpha = 1;
     std::array<std::optional<size_t>, 7> bindings;  // by Channel
+    // What the two refs held when the scene last freed anything: null if gone.
+    Object* liveObject = nullptr;
+    Drawable* liveDrawable = nullptr;
   };
 
   Object* FindPiece(std::string_view name) const;
@@ -67,6 +70,7 @@ class Animator : public Component {
   std::vector<float> _parameters;
   std::vector<Playback> _layers;
   std::vector<Piece> _pieces;
+  std::optional<uint64_t> _piecesCheckedAt;  // the scene's frees
   std::vector<float> _pose;
 };
 
