@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <limits>
+
 #include "engine/render/drawable.h"
 #include "engine/scene/scene.h"
 
@@ -35,10 +37,15 @@ void Animator::OnCreate() {
     auto piece = std::ranges::find_if(_pieces, [object](const Piece& known) { return known.object == object; });
     if (piece == _pieces.end()) {
       auto* drawable = object->Get<Drawable>();
-      piece = _pieces.insert(piece, {object, drawable, object->LocalPosition(), object->LocalRotation(),
-                                     object->LocalScale(), drawable != nullptr ? drawable->GetColor().a : 1});
+      piece = _pieces.insert(piece, {.position = object->LocalPosition(),
+                                     .rotation = object->LocalRotation(),
+                                     .scale = object->LocalScale(),
+                                     .alpha = drawable != nullptr ? drawable->GetColor().a : 1,
+                                     .object = object,
+                                     .drawable = drawable});
     }
-    piece->bindings[static_cast<size_t>(bindings[i].channel)] = i;
+    if (i > std::numeric_limits<uint16_t>::max()) Fatal("A controller binds too many channels.");
+    piece->bindings[static_cast<size_t>(bindings[i].channel)] = static_cast<uint16_t>(i);
   }
   _parameters = controller->InitialValues();
   for (const auto& layer : controller->Layers()) {
