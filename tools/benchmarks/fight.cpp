@@ -31,8 +31,9 @@ void FightLogic(benchmark::State& state) {
     const double seconds = platform::MonotonicSeconds() - start;
     state.SetIterationTime(seconds);
     frameMs.push_back(seconds * 1000);
-    // Seldom, since walking the whole scene empties the processor's caches.
-    if (frameMs.size() % 60 == 0) shots.push_back(Arena::ShotsInFlight());
+    // Seldom, since walking the whole scene empties the processor's caches: the frames after it are fewer than one in
+    // a hundred, or they would be what the p99 reports.
+    if (frameMs.size() % 300 == 0) shots.push_back(Arena::ShotsInFlight());
   }
   const auto spread = Driver::Spread::Of(std::move(frameMs));
   state.counters["medianMs"] = spread.median;

@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <limits>
+
 #include "engine/render/drawable.h"
+#include "engine/scene/scene.h"
 
 namespace cinder {
 namespace {
@@ -34,10 +37,15 @@ void Animator::OnCreate() {
     auto piece = std::ranges::find_if(_pieces, [object](const Piece& known) { return known.object == object; });
     if (piece == _pieces.end()) {
       auto* drawable = object->Get<Drawable>();
-      piece = _pieces.insert(piece, {object, drawable, object->LocalPosition(), object->LocalRotation(),
-                                     object->LocalScale(), drawable != nullptr ? drawable->GetColor().a : 1});
+      piece = _pieces.insert(piece, {.position = object->LocalPosition(),
+                                     .rotation = object->LocalRotation(),
+                                     .scale = object->LocalScale(),
+                                     .alpha = drawable != nullptr ? drawable->GetColor().a : 1,
+                                     .object = object,
+                                     .drawable = drawable});
     }
-    piece->bindings[static_cast<size_t>(bindings[i].channel)] = i;
+    if (i > std::numeric_limits<uint16_t>::max()) Fatal("A controller binds too many channels.");
+    piece->bindings[static_cast<size_t>(bindings[i].channel)] = static_cast<uint16_t>(i);
   }
   _parameters = controller->InitialValues();
   for (const auto& layer : controller->Layers()) {
@@ -73,8 +81,15 @@ void Animator::OnUpdate(Seconds deltaTime) {
 void Animator::PoseRig() {
   for (size_t i = 0; i < _pose.size(); ++i) _pose[i] = RestValue(controller->Bindings()[i].channel);
   for (size_t i = 0; i < _layers.size(); ++i) Mix(controller->Layers()[i].states[_layers[i].state], _layers[i]);
+  if (const uint64_t frees = Scene::Get().Frees(); _piecesCheckedAt != frees) {
+    for (Piece& piece : _pieces) {
+      piece.liveObject = piece.object.get();
+      piece.liveDrawable = piece.drawable.get();
+    }
+    _piecesCheckedAt = frees;
+  }
   for (const Piece& piece : _pieces) {
-    if (piece.object) Pose(piece);
+    if (piece.liveObject != nullptr) Pose(piece);
   }
 }
 
@@ -151,15 +166,15 @@ void Animator::Pose(const Piece& piece) const {
     const auto& binding = piece.bindings[static_cast<size_t>(channel)];
     return binding ? _pose[*binding] : RestValue(channel);
   };
-  Object& object = *piece.object;
+  Object& object = *piece.liveObject;
   if (moves(Channel::x) || moves(Channel::y))
     object.SetLocalPosition(piece.position + Vec2{value(Channel::x), value(Channel::y)});
   if (moves(Channel::rotation)) object.SetLocalRotation(piece.rotation + value(Channel::rotation));
   if (moves(Channel::scale) || moves(Channel::scaleX) || moves(Channel::scaleY)) {
     object.SetLocalScale(piece.scale * value(Channel::scale) * Vec2{value(Channel::scaleX), value(Channel::scaleY)});
   }
-  if (moves(Channel::alpha) && piece.drawable) {
-    piece.drawable->SetColor(piece.drawable->GetColor().WithAlpha(piece.alpha * value(Channel::alpha)));
+  if (moves(Channel::alpha) && piece.liveDrawable != nullptr) {
+    piece.liveDrawable->SetColor(piece.liveDrawable->GetColor().WithAlpha(piece.alpha * value(Channel::alpha)));
   }
 }
 

@@ -40,15 +40,19 @@ class Animator : public Component {
     std::vector<float> blendFrom;  // the pose when the last transition began
   };
 
-  /// A piece of the rig, its pose in the template, and which bindings move it.
+  /// A piece of the rig, its pose in the template, and which bindings move it. What posing reads every frame comes
+  /// first, and small: a crowd's rigs are too many to stay in the cache.
   struct Piece {
-    Ref<Object> object;
-    Ref<Drawable> drawable;
+    // What the two refs held when the scene last freed anything: null if gone.
+    Object* liveObject = nullptr;
+    Drawable* liveDrawable = nullptr;
+    std::array<std::optional<uint16_t>, 7> bindings;  // by Channel
     Vec2 position{0};
     Degrees rotation = 0;
     Vec2 scale{1};
     float alpha = 1;
-    std::array<std::optional<size_t>, 7> bindings;  // by Channel
+    Ref<Object> object;
+    Ref<Drawable> drawable;
   };
 
   Object* FindPiece(std::string_view name) const;
@@ -67,6 +71,7 @@ class Animator : public Component {
   std::vector<float> _parameters;
   std::vector<Playback> _layers;
   std::vector<Piece> _pieces;
+  std::optional<uint64_t> _piecesCheckedAt;  // the scene's frees
   std::vector<float> _pose;
 };
 

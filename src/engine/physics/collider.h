@@ -46,7 +46,7 @@ class Collider : public Component {
   bool isTrigger = false;
   float friction = 0.4F;  // of a solid
 
-  Ref<Body> _body;
+  Body* _body = nullptr;  // on the same object, so it lasts as long as this does
   mutable Outline _outline;
   mutable std::optional<Affine> _tracedAt;
   uint32_t _serial = 0;    // new at each enabling or change, which makes every touch a new one

@@ -66,6 +66,7 @@ void Scene::DeleteDestroyed() {
   for (Object* object : _doomed) {
     if (object->_parent == nullptr || !object->_parent->IsDestroyed()) std::erase(object->Siblings(), object);
   }
+  if (!_doomed.empty()) ++_frees;
   for (Object* object : _doomed) object->_components.clear();
   for (Object* object : _doomed) Delete(*object);
   _doomed.clear();

@@ -16,6 +16,9 @@ class Scene : public Current<Scene> {
   ~Scene() { Clear(); }
 
   const std::vector<Object*>& Roots() const { return _roots; }
+  /// Grows whenever objects, and so their components, are freed. While it stays, a pointer to one of them that was
+  /// good stays good: a crowd's components need not ask a `Ref` about every piece every frame.
+  uint64_t Frees() const { return _frees; }
   size_t ObjectCount() const { return _objects.size(); }
   /// An inactive parent, outside the scene's roots, for objects that are only there to be read.
   Object& Backstage();
@@ -64,6 +67,7 @@ class Scene : public Current<Scene> {
   SafeList<Component> _updating;
   SafeList<Component> _afterFrame;
   uint64_t _lastEnlisted = 0;
+  uint64_t _frees = 0;
 };
 
 }  // namespace cinder

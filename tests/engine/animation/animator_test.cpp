@@ -48,6 +48,18 @@ TEST_F(AnimatorTest, ALayerOverridesByItsWeightOnlyWhatItMoves) {
   EXPECT_NEAR(arm.LocalRotation(), 30, 0.01);
 }
 
+TEST_F(AnimatorTest, APieceThatIsGoneIsLeftAloneAndSoIsWhatTakesItsPlace) {
+  animator.SetBool("Running", true);
+  player->Wait(0.25F);
+  arm.Destroy();
+  player->Frame();
+  // Freed memory is handed out again at once, most often to the next thing of the same size.
+  std::vector<Ref<Object>> newcomers;
+  for (int i = 0; i < 8; ++i) newcomers.emplace_back(Object::Create("Newcomer", &rig));
+  player->Wait(0.5F);
+  for (const Ref<Object>& newcomer : newcomers) EXPECT_EQ(newcomer->LocalRotation(), 0);
+}
+
 TEST_F(AnimatorTest, APieceIsTheSameWhetherOrNotAClipCanDoWithoutIt) {
   const Object& gun = Make(R"({"children": [{"name": "Flash"}], "Animator": {"controller": {"triggers": ["Shoot"],
       "layers": [{"states": [{"name": "Idle", "clip": {"tracks": {"Flash?": {"scale": 0}, "Smoke?": {"x": 1}}}},

@@ -66,5 +66,18 @@ TEST_F(Particles, AnEffectEndsWithItsLastLayerAtAMomentThatChanceDoesNotDecide) 
   }
 }
 
+TEST_F(Particles, AnEffectEndsOnceWhatStillPlaysIsNoLongerPartOfIt) {
+  Object& effect = Make(R"({
+    "ParticleSystem": {"sprites": ["dot"], "bursts": [{}], "duration": 0.1, "lifetime": 0.1, "whenDone": "Deactivate"},
+    "children": [{"ParticleSystem": {"sprites": ["dot"], "bursts": [{}], "duration": 0.1, "lifetime": 2}}]})");
+  Object& lingering = *effect.Children().front();
+  RunFrames(20);
+  ASSERT_TRUE(effect.IsActive()) << "its child still plays";
+  lingering.SetParent(nullptr);
+  RunFrames(1);
+  EXPECT_FALSE(effect.IsActive());
+  EXPECT_TRUE(lingering.Get<ParticleSystem>()->IsPlaying());
+}
+
 }  // namespace
 }  // namespace cinder

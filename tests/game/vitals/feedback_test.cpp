@@ -53,6 +53,23 @@ TEST_F(Feedback, TheRingOfNumbersReusesTheOldestAndEachHidesItself) {
   EXPECT_EQ(DamageTextPoolManager::Instance->GetDamageText(), nullptr);
 }
 
+TEST_F(Feedback, ANumberTakenAgainInTheFrameThatShowedItShowsTheLaterHitFromItsStart) {
+  Object& ring = Make("vitals/pools/numbers");
+  ring.Get<DamageTextPoolManager>()->Initialize();
+  const Object& first = *ring.Children().front();
+  for (int hit = 1; hit <= 27; ++hit)
+    DamageTextPoolManager::Show(static_cast<float>(hit), {hit, 0}, DamageTextType::Damage);
+  EXPECT_EQ(ActiveChildren(ring), 25);
+  EXPECT_EQ(first.Get<WorldText>()->Text(), "26");
+  EXPECT_EQ(first.Position().x, 26);
+  EXPECT_EQ(first.LocalScale().x, 0.5F);
+
+  player->Frame();
+  EXPECT_GT(first.Position().y, 0) << "it rises from the frame after";
+  player->Wait(1);
+  EXPECT_EQ(ActiveChildren(ring), 0);
+}
+
 TEST_F(Feedback, NumbersOfAHailOfHitsNeverCoverOneAnother) {
   Object& ring = Make("vitals/pools/numbers");
   ring.Get<DamageTextPoolManager>()->Initialize();

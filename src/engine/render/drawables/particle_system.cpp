@@ -20,8 +20,7 @@ void ForEachSystemFrom(const Object& object, Visitor visit) {
 template <class Predicate>
 bool AnySystemFrom(const Object& object, Predicate holds) {
   for (const auto& component : object.Components()) {
-    if (const auto* system = dynamic_cast<const ParticleSystem*>(component.get()); system != nullptr && holds(*system))
-      return true;
+    if (auto* system = dynamic_cast<ParticleSystem*>(component.get()); system != nullptr && holds(*system)) return true;
   }
   return std::ranges::any_of(object.Children(), [&](const Object* child) { return AnySystemFrom(*child, holds); });
 }
@@ -232,9 +231,15 @@ void ParticleSystem::Spawn(Vec2 localPosition, Vec2 localVelocity) {
 }
 
 void ParticleSystem::FinishIfDone() {
-  // Asked every frame while a child still plays, so it stops at the first that does.
-  if (AnySystemFrom(GetObject(),
-                    [](const ParticleSystem& system) { return system.IsActiveAndEnabled() && system.IsPlaying(); }))
+  // Asked every frame while a child still plays, so it stops at the first that does, and asks that one first next time.
+  const auto plays = [](const ParticleSystem& system) { return system.IsActiveAndEnabled() && system.IsPlaying(); };
+  if (_stillPlaying && plays(*_stillPlaying) && _stillPlaying->GetObject().IsWithin(GetObject())) return;
+  _stillPlaying = nullptr;
+  if (AnySystemFrom(GetObject(), [&](ParticleSystem& system) {
+        if (!plays(system)) return false;
+        _stillPlaying = system;
+        return true;
+      }))
     return;
   _awaitingEnd = false;
   if (_settings.whenDone == WhenDone::Deactivate) GetObject().SetActive(false);

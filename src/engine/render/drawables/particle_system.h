@@ -120,6 +120,7 @@ class ParticleSystem : public Drawable {
   float _owed = 0;         // the fraction of a particle that the rate has earned
   bool _emitting = false;
   bool _awaitingEnd = false;
+  Ref<ParticleSystem> _stillPlaying;  // beneath, when last asked: most often it still is
 };
 
 }  // namespace cinder

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/render/drawables/world_text.h"
+#include "engine/time/time.h"
 
 namespace cinder {
 namespace {
@@ -48,9 +49,12 @@ void DamageText::Show(float amount, Vec2 basePosition, DamageTextType textType, 
   _start = basePosition + Vec2{0, random.Range(-phase1YOffsetRange, phase1YOffsetRange) + yOffset};
   _lift = 0;
   _age = 0;
+  _shownInFrame = Time::FrameNumber();
   Place();
   GetObject().SetActive(true);
 }
+
+bool DamageText::IsFresh() const { return _shownInFrame == Time::FrameNumber() && GetObject().IsActive(); }
 
 void DamageText::Lift(float units) {
   _lift += units;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/named_enum.h"
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
@@ -35,6 +37,8 @@ class DamageText : public Component {
   void Lift(float units);
   /// In world units, where it is drawn now.
   Rect Bounds() const;
+  /// Shown since this frame began, and still on show.
+  bool IsFresh() const;
 
  private:
   Ref<WorldText> textMesh;
@@ -56,6 +60,7 @@ class DamageText : public Component {
   float _sideways = 0;
   float _lift = 0;  // units
   Seconds _age = 0;
+  int64_t _shownInFrame = -1;
 };
 
 }  // namespace cinder

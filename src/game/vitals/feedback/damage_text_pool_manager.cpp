@@ -5,7 +5,12 @@
 namespace cinder {
 
 void DamageTextPoolManager::Show(float amount, Vec2 position, DamageTextType type) {
-  if (DamageText* number = Instance ? Instance->GetDamageText() : nullptr) number->Show(amount, position, type);
+  if (Instance == nullptr || Instance->_ring.empty()) return;
+  DamageText& number = Instance->TakeOldest();
+  // In a hail of hits most numbers are taken again in the frame that showed them, before anyone saw them. Such a one
+  // only starts again: switching it off and on would change nothing, and costs a crowd's every hit.
+  if (!number.IsFresh()) number.GetObject().SetActive(false);
+  number.Show(amount, position, type);
 }
 
 void DamageTextPoolManager::Describe(Fields& fields) {
@@ -53,10 +58,15 @@ void DamageTextPoolManager::AddNewToPool() {
 
 DamageText* DamageTextPoolManager::GetDamageText() {
   if (_ring.empty()) return nullptr;
-  DamageText& number = *_ring[_oldest];
-  _oldest = (_oldest + 1) % _ring.size();
+  DamageText& number = TakeOldest();
   number.GetObject().SetActive(false);
   return &number;
+}
+
+DamageText& DamageTextPoolManager::TakeOldest() {
+  DamageText& number = *_ring[_oldest];
+  _oldest = (_oldest + 1) % _ring.size();
+  return number;
 }
 
 void DamageTextPoolManager::ClearPool() {

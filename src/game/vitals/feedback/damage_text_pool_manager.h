@@ -30,6 +30,8 @@ class DamageTextPoolManager : public Component, public SingleInstance<DamageText
 
  private:
   void AddNewToPool();
+  /// Only for a ring that is not empty.
+  DamageText& TakeOldest();
 
   const Template* damageTextPrefab = nullptr;
   int poolSize = 25;
