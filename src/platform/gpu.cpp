@@ -79,6 +79,14 @@ void Texture::Write(glm::ivec2 corner, const Bitmap& bitmap) {
                   bitmap.pixels.data());
 }
 
+void Texture::Write(glm::ivec2 corner, const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 size) {
+  Bind();
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.size.x);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &bitmap.At(from.x, from.y));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _id); }
 
 DrawTarget::DrawTarget(glm::ivec2 size) : _size(size), _texture(size, Texture::Sampling::Nearest) {

@@ -30,6 +30,8 @@ class Texture {
   ~Texture();
 
   void Write(glm::ivec2 corner, const Bitmap& bitmap);
+  /// Only the part of `bitmap` at `from`, of `size` texels.
+  void Write(glm::ivec2 corner, const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 size);
   void Bind() const;
   unsigned Id() const { return _id; }
 

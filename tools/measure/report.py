@@ -139,8 +139,8 @@ def drawing_rows(options):
         name = "median" if figure.endswith("Median") else "p99"
         yield (f"logic in the busiest level, {name}, frames after a drawn one", "-",
                f"{spread(values, '{:.2f} ms')}", None)
-    yield ("peak memory through those raids, drawn off screen", "200 MiB", spread(memories, "{:.0f} MiB"),
-           max(memories) <= 200)
+    yield ("peak memory through those raids, drawn off screen", "150 MiB", spread(memories, "{:.0f} MiB"),
+           max(memories) <= 150)
 
 
 def seconds_for(*command, **options):

@@ -20,6 +20,22 @@ platform::Bitmap LoadPicture(const std::string& path, int reduction, bool grey) 
   return std::move(*picture);
 }
 
+/// Writes that part of the picture framed by a copy of its own edge, so that sampling at the edge takes in nothing
+/// else, without a framed copy of it: that would be as large as the picture.
+void WriteFramed(platform::Texture& texture, Vec2i corner, const platform::Bitmap& picture, const TexelRect& part) {
+  const Vec2i size = part.size;
+  const Vec2i last = part.corner + size - 1;
+  texture.Write(corner + 1, picture, part.corner, size);
+  texture.Write(corner + Vec2i{1, 0}, picture, part.corner, {size.x, 1});
+  texture.Write(corner + Vec2i{1, size.y + 1}, picture, {part.corner.x, last.y}, {size.x, 1});
+  texture.Write(corner + Vec2i{0, 1}, picture, part.corner, {1, size.y});
+  texture.Write(corner + Vec2i{size.x + 1, 1}, picture, {last.x, part.corner.y}, {1, size.y});
+  texture.Write(corner, picture, part.corner, {1, 1});
+  texture.Write(corner + Vec2i{size.x + 1, 0}, picture, {last.x, part.corner.y}, {1, 1});
+  texture.Write(corner + Vec2i{0, size.y + 1}, picture, {part.corner.x, last.y}, {1, 1});
+  texture.Write(corner + size + 1, picture, last, {1, 1});
+}
+
 /// To a hundredth of an em, which is as fine as anyone sees.
 uint64_t Hundredths(float ems) { return std::clamp(static_cast<int>(ems * 100), 0, 255); }
 
@@ -83,20 +99,19 @@ const AtlasPatch& Atlas::White() {
 AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
   const TexelRect inked = InkedRect(picture);
   if (inked.size.x == 0) return {};
-  const platform::Bitmap framed = CutOutFramed(picture, inked);
-  std::optional<Vec2i> place = _packer->Place(framed.size);
+  std::optional<Vec2i> place = _packer->Place(inked.size + 2);
   if (!place) {
     _beforeEmptying();
     _patches.clear();
     _inkMaps.clear();
     _packer = std::make_unique<Packer>(_size);
-    place = _packer->Place(framed.size);
+    place = _packer->Place(inked.size + 2);
   }
   if (!place) {
     Log::Error("A picture of {} x {} is larger than the atlas.", picture.size.x, picture.size.y);
     return {};
   }
-  _texture.Write(*place, framed);
+  WriteFramed(_texture, *place, picture, inked);
 
   // Texels count from the top, fractions from the bottom.
   const Vec2 whole(picture.size);

@@ -145,15 +145,4 @@ InkMap MapInk(const Bitmap& bitmap) {
   return map;
 }
 
-Bitmap CutOutFramed(const Bitmap& bitmap, const TexelRect& part) {
-  Bitmap framed(part.size + 2);
-  for (int y = 0; y < framed.size.y; ++y) {
-    const Pixel* row = &bitmap.At(part.corner.x, part.corner.y + std::clamp(y - 1, 0, part.size.y - 1));
-    framed.At(0, y) = row[0];
-    std::copy_n(row, part.size.x, &framed.At(1, y));
-    framed.At(part.size.x + 1, y) = row[part.size.x - 1];
-  }
-  return framed;
-}
-
 }  // namespace cinder

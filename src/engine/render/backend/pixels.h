@@ -44,7 +44,5 @@ struct InkMap {
 /// Each cell judged with a texel to spare all round, as smooth sampling takes in a texel's neighbours. Of no size for a
 /// picture too small for it to pay.
 InkMap MapInk(const platform::Bitmap& bitmap);
-/// That part, framed by a copy of its own edge, so that sampling at the edge takes in nothing else.
-platform::Bitmap CutOutFramed(const platform::Bitmap& bitmap, const TexelRect& part);
 
 }  // namespace cinder
