@@ -2,6 +2,7 @@
 
 #include "app/developer/cheat_menu.h"
 #include "engine/content/fields.h"
+#include "engine/content/template.h"
 #include "game/cards/card_manager.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/core/canvases/ui_controller.h"
@@ -48,6 +49,7 @@ void GameController::Initialize() {
   _stateMachine->Initialize();
   StartSystems();
   CreateStates();  // after the systems, to which a state may subscribe
+  WorkOutScreensAhead();
   const bool knowsTheGarage = _tutorialManager->IsStageComplete(TrainingStage::MasterOrganization);
   _stateMachine->SwitchState(knowsTheGarage ? GameStateId::BattleState : GameStateId::RaidState);
 }
@@ -63,6 +65,15 @@ void GameController::CreateStates() {
   _stateMachine->AddState(GameStateId::EquipState, std::make_unique<EquipState>(*_equipmentUIPrefab, *this));
   _stateMachine->AddState(GameStateId::ShopState, std::make_unique<ShopState>(*UIController::Instance, *_shopUIPrefab));
   _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
+}
+
+// A tab's screen is built from its template at every visit, and the first visit would also work the template out:
+// longer than a frame can spare for the shop. That is done beforehand, a little each frame.
+Routine GameController::WorkOutScreensAhead() {
+  for (const Template* screen : {_shopUIPrefab, _equipmentUIPrefab}) {
+    StagedCompile compile(*screen);
+    while (!compile.Step()) co_await NextFrame();
+  }
 }
 
 // A system may rely only on those before it.
