@@ -1,5 +1,5 @@
-// Has the bot play a raid in every chapter, and prints what the frames cost, a line of JSON for each screen or level.
-// report.py turns the lines into a table.
+// Has the bot play a raid in every chapter, and prints what the frames cost, a line of JSON for each screen, level or
+// moment of a raid. report.py turns the lines into a table.
 
 #include <iostream>
 #include <map>
