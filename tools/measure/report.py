@@ -91,9 +91,10 @@ def raid_rows(options):
         worst = most(raid, figure)
         yield (f"logic in the worst frame of a raid, {how}", f"{FRAME_GOAL} ms",
                f"{worst[figure]:.1f} ms ({worst['place']})", worst[figure] <= FRAME_GOAL)
-    worst = most(rest, "worst")
+    worst, busiest = most(rest, "worst"), most(rest, "cpuWorst")
     yield ("logic in the worst frame of launch and the lobby, drawn frames", "-",
-           f"{worst['worst']:.1f} ms ({worst['place']})", None)
+           f"{worst['worst']:.1f} ms ({worst['place']}), processor time {busiest['cpuWorst']:.1f} ms "
+           f"({busiest['place']})", None)
 
 
 def is_plain_fight(screen):
