@@ -1,5 +1,7 @@
 #include "app/boot/game_controller.h"
 
+#include <array>
+
 #include "app/developer/cheat_menu.h"
 #include "engine/content/fields.h"
 #include "engine/content/template.h"
@@ -70,7 +72,8 @@ void GameController::CreateStates() {
 // A tab's screen is built from its template at every visit, and the first visit would also work the template out:
 // longer than a frame can spare for the shop. That is done beforehand, a little each frame.
 Routine GameController::WorkOutScreensAhead() {
-  for (const Template* screen : {_shopUIPrefab, _equipmentUIPrefab}) {
+  const std::array<const Template*, 2> screens{_shopUIPrefab, _equipmentUIPrefab};
+  for (const Template* screen : screens) {
     StagedCompile compile(*screen);
     while (!compile.Step()) co_await NextFrame();
   }
