@@ -15,6 +15,12 @@ double MonotonicSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 int LocalUtcOffsetSeconds(std::int64_t unixSeconds) {
   tzset();  // the zone may have changed since the last call
   const auto instant = static_cast<std::time_t>(unixSeconds);

@@ -1,5 +1,6 @@
 // The frames from the tap on Attack! until the train is on its way: the cover slides in, the level is built, the cover
-// slides away. The budget is 4 ms of logic for the worst of them.
+// slides away. The budget is 4 ms of logic for the worst of them. `worstCpuMs` is that frame in processor time, which a
+// busy machine does not inflate.
 
 #include <benchmark/benchmark.h>
 
@@ -19,15 +20,19 @@ constexpr Seconds Watched = 4;  // from the tap, which covers the transitions bo
 void LevelStartLogic(benchmark::State& state) {
   std::vector<double> worstMs;
   std::vector<double> medianMs;
+  std::vector<double> worstCpuMs;
   for ([[maybe_unused]] auto iteration : state) {
     const TempFolder folder;
     PreparedSave(folder.Path()).SkipTutorial().SwitchOffInterstitials().Write();
     std::vector<double> frameMs;
+    double worstCpu = 0;
     bool watching = false;
     Driver::Options options;
     options.host.dataFolder = folder.Path();
-    options.afterFrame = [&](Driver& /*driver*/, double logicMs) {
-      if (watching) frameMs.push_back(logicMs);
+    options.afterFrame = [&](Driver& driver, double logicMs) {
+      if (!watching) return;
+      frameMs.push_back(logicMs);
+      worstCpu = std::max(worstCpu, driver.LastLogicCpuMs());
     };
     Driver driver(options);
     if (!driver.WaitUntil([&] { return driver.TakeLook().state.has_value(); })) {
@@ -51,9 +56,11 @@ void LevelStartLogic(benchmark::State& state) {
     state.SetIterationTime(spread.worst / 1000);
     worstMs.push_back(spread.worst);
     medianMs.push_back(spread.median);
+    worstCpuMs.push_back(worstCpu);
   }
   state.counters["worstMs"] = Driver::Spread::Of(std::move(worstMs)).median;
   state.counters["medianMs"] = Driver::Spread::Of(std::move(medianMs)).median;
+  state.counters["worstCpuMs"] = Driver::Spread::Of(std::move(worstCpuMs)).median;
 }
 BENCHMARK(LevelStartLogic)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,5 @@
-// Has the bot play a raid in every chapter, and prints what the frames cost, a line of JSON for each screen or level.
-// report.py turns the lines into a table.
+// Has the bot play a raid in every chapter, and prints what the frames cost, a line of JSON for each screen, level or
+// moment of a raid. report.py turns the lines into a table.
 
 #include <iostream>
 #include <map>
@@ -15,8 +15,8 @@ namespace cinder {
 namespace {
 
 /// A new player's first two raids with the lobby's screens between them, then a raid in each later chapter.
-void PlayTour(Driver::Options options) {
-  for (int chapter = 1; chapter <= ChaptersInCycle; ++chapter) {
+void PlayTour(Driver::Options options, int chapters = ChaptersInCycle) {
+  for (int chapter = 1; chapter <= chapters; ++chapter) {
     const TempFolder folder;
     options.host.dataFolder = folder.Path();
     const bool isStuck =
@@ -125,20 +125,72 @@ void MeasureDrawing() {
   }
 }
 
+/// Times the logic of every frame of the tour, each drawn before the next as the game in its window draws them, and
+/// names the moment of each: where the game is, and on the first frame of a place, where it came from. Each frame is
+/// timed by the wall clock and by the processor time of the game's thread, which a busy machine does not inflate. A
+/// moment's worst frame by the latter comes with its number in the moment and what the game logged in it.
+void MeasureRaid(int chapters) {
+  constexpr size_t MostLinesKept = 6;
+  struct Moment {
+    std::vector<double> logicMs;
+    std::vector<double> cpuMs;
+    std::vector<std::string> worstSaid;
+    size_t worstFrame = 0;
+  };
+  std::map<std::string, Moment> moments;
+  std::vector<std::string> said;  // in the frame being run
+  const Log::Sink before = Log::Redirect([&](Severity severity, std::string_view line) {
+    if (severity == Severity::Error) std::cerr << line << '\n';
+    if (said.size() < MostLinesKept) said.emplace_back(line);
+  });
+  std::string last = "loading";
+  Driver::Options options;
+  options.afterFrame = [&](Driver& driver, double logicMs) {
+    const Look look = driver.TakeLook();
+    const std::string place = (look.popups.empty() ? "" : look.popups.back() + " over ") + WhereWeAre();
+    Moment& moment = moments[place == last ? place : last + " to " + place];
+    last = place;
+    const double cpuMs = driver.LastLogicCpuMs();
+    if (moment.cpuMs.empty() || cpuMs > moment.cpuMs[moment.worstFrame]) {
+      moment.worstFrame = moment.cpuMs.size();
+      moment.worstSaid = said;
+    }
+    moment.logicMs.push_back(logicMs);
+    moment.cpuMs.push_back(cpuMs);
+    said.clear();
+    driver.TimeDrawing();
+  };
+  PlayTour(options, chapters);
+  Log::Redirect(before);
+  for (auto& [place, moment] : moments) {
+    const auto cpu = Driver::Spread::Of(moment.cpuMs);
+    Value::Items lines(moment.worstSaid.begin(), moment.worstSaid.end());
+    Print(place, std::move(moment.logicMs),
+          {{"cpuMedian", cpu.median},
+           {"cpuP99", cpu.p99},
+           {"cpuWorst", cpu.worst},
+           {"cpuWorstFrame", moment.worstFrame},
+           {"cpuWorstSaid", Value::Array(std::move(lines))}});
+  }
+}
+
 }  // namespace
 }  // namespace cinder
 
 int main(int argc, char** argv) {
-  const std::string_view subject = argc == 2 ? argv[1] : "";
-  if (subject != "logic" && subject != "drawing") {
-    std::cerr << "Usage: measure logic|drawing\n";
+  const std::string_view subject = argc >= 2 ? argv[1] : "";
+  const int chapters = argc == 3 ? std::atoi(argv[2]) : cinder::ChaptersInCycle;
+  if ((subject != "logic" && subject != "drawing" && subject != "raid") || argc > 3 || chapters < 1) {
+    std::cerr << "Usage: measure logic|drawing|raid [chapters]\n";
     return 2;
   }
   try {
     cinder::Log::Redirect([](cinder::Severity severity, std::string_view line) {
       if (severity == cinder::Severity::Error) std::cerr << line << '\n';
     });
-    subject == "logic" ? cinder::MeasureLogic() : cinder::MeasureDrawing();
+    if (subject == "logic") cinder::MeasureLogic();
+    if (subject == "drawing") cinder::MeasureDrawing();
+    if (subject == "raid") cinder::MeasureRaid(chapters);
     return cinder::Log::ErrorCount() == 0 ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';

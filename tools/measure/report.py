@@ -16,6 +16,7 @@ import real_window
 
 ROOT = Path(__file__).resolve().parents[2]
 FEWEST_SAMPLES = 3  # a screen seen less often than this has no median worth the name
+FRAME_GOAL = 4  # ms of logic in any frame of a raid
 
 
 def play(build, subject):
@@ -76,8 +77,37 @@ def logic_rows(options):
         level = most(levels, figure)
         yield (f"logic in the busiest of {len(levels)} levels, {figure}, undrawn frames", f"{goal} ms",
                f"{level[figure]:.2f} ms ({level['place']})", level[figure] <= goal)
-    worst = most([place for place in places if "level" in place["place"] or "garage" in place["place"]], "worst")
-    yield "logic in the worst frame of a raid", "16 ms", f"{worst['worst']:.1f} ms ({worst['place']})", worst["worst"] <= 16
+    worst = most([place for place in places if is_in_raid(place)], "worst")
+    yield ("logic in the worst frame of a raid, undrawn frames", f"{FRAME_GOAL} ms",
+           f"{worst['worst']:.1f} ms ({worst['place']})", worst["worst"] <= FRAME_GOAL)
+
+
+def is_in_raid(moment):
+    """A raid runs from the lobby's tap that opens the garage to the frame that is back in the lobby: a moment that
+    begins or ends in the garage or a level is the raid's."""
+    return "level" in moment["place"] or "garage" in moment["place"]
+
+
+def raid_rows(options):
+    """Every frame of a tour is drawn, as in the game's window, so that the logic meets the caches that drawing left.
+    The wall clock is what counts on an idle machine; the processor time of the game's thread leaves out the time that
+    a busy machine took away from it."""
+    moments, _ = play(options.build, "raid")
+    if options.detail:
+        for moment in sorted(moments, key=lambda moment: -moment["cpuWorst"]):
+            print("{place:60} {frames:6} frames, ms: median {median:6.3f}, worst {worst:6.3f}, processor {cpuWorst:6.3f}"
+                  " at frame {cpuWorstFrame}: {said}".format(**moment, said=" | ".join(moment["cpuWorstSaid"])),
+                  file=sys.stderr)
+    raid = [moment for moment in moments if is_in_raid(moment)]
+    rest = [moment for moment in moments if not is_in_raid(moment)]
+    for figure, how in ("worst", "drawn frames"), ("cpuWorst", "drawn frames, processor time"):
+        worst = most(raid, figure)
+        yield (f"logic in the worst frame of a raid, {how}", f"{FRAME_GOAL} ms",
+               f"{worst[figure]:.1f} ms ({worst['place']})", worst[figure] <= FRAME_GOAL)
+    worst, busiest = most(rest, "worst"), most(rest, "cpuWorst")
+    yield ("logic in the worst frame of launch and the lobby, drawn frames", "-",
+           f"{worst['worst']:.1f} ms ({worst['place']}), processor time {busiest['cpuWorst']:.1f} ms "
+           f"({busiest['place']})", None)
 
 
 def is_plain_fight(screen):
@@ -160,7 +190,8 @@ def build_rows(_options):
 
 
 def main():
-    parts = {"window": window_rows, "late": late_save_rows, "logic": logic_rows, "drawing": drawing_rows,
+    parts = {"window": window_rows, "late": late_save_rows, "logic": logic_rows, "raid": raid_rows,
+             "drawing": drawing_rows,
              "build": build_rows}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=Path, default=ROOT / "build", help="the folder of the binaries")

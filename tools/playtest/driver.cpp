@@ -50,8 +50,10 @@ void Driver::Frame() {
   ++_frames;
   _now = _now + TimeSpan{ticksAt(_frames) - ticksAt(_frames - 1)};
   const double start = platform::MonotonicSeconds();
+  const double cpuStart = platform::ThreadCpuSeconds();
   _engine->RunFrame(1.F / static_cast<float>(_framesPerSecond), _now);
   _lastLogicMs = MillisecondsSince(start);
+  _lastLogicCpuMs = (platform::ThreadCpuSeconds() - cpuStart) * 1000;
   if (_afterFrame) _afterFrame(*this, _lastLogicMs);
   // The game writes its save beside the frames, in its own time. Here each frame's writes are done before anything
   // looks at the game or its folder, so that the same touches give the same game, failed writes included; the wait is

@@ -68,6 +68,8 @@ class Driver {
   /// Error lines logged since the driver began.
   int Errors() const;
   DateTime Now() const { return _now; }
+  /// The last frame's logic in processor time on this thread, which leaves out the time it waited for a processor.
+  double LastLogicCpuMs() const { return _lastLogicCpuMs; }
   /// Draws the whole window into a PNG file, bars and all; false if that could not be written.
   bool Shot(const std::string& path);
   /// Runs and fully draws that many frames.
@@ -90,6 +92,7 @@ class Driver {
   DateTime _now;
   int64_t _frames = 0;
   double _lastLogicMs = 0;
+  double _lastLogicCpuMs = 0;
   int _errorsBefore;
   platform::View _view;  // the part of the window that the game fills
   Vec2i _windowSize;

@@ -4,6 +4,7 @@
 
 #include "app/boot/system_initializer.h"
 #include "engine/content/fields.h"
+#include "engine/content/template.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "game/core/game_logger.h"
@@ -82,13 +83,20 @@ Routine FirstSceneLoader::Boot() {
   // Without a key, a network or the player's consent the mediation service may never start. The game asks it for
   // nothing it cannot do without, so the wait is bounded.
   const double giveUpAt = Time::Now(Clock::Unscaled) + advertsWait;
-  co_await WaitUntil(
-      [&giveUpAt] { return Kestrune::AdsManager::Ready() || Time::HasReached(giveUpAt, Clock::Unscaled); });
+  // Working out the game's template takes as long as building it. It is begun in the frames that wait and finished
+  // in the one after, so that no frame does both.
+  StagedCompile gameRoot(*gameRootPrefab);
+  bool isWorkedOut = gameRoot.Step();
+  while (!Kestrune::AdsManager::Ready() && !Time::HasReached(giveUpAt, Clock::Unscaled)) {
+    co_await NextFrame();
+    isWorkedOut = isWorkedOut || gameRoot.Step();
+  }
   if (!Kestrune::AdsManager::Ready()) {
     GameLogger::LogWarning("The advert service has not started in {} s; the game goes on without adverts for now.",
                            advertsWait);
   }
   ShowProgress(AdvertsReadyProgress, "Scooping up pixel crumbs...");
+  while (!isWorkedOut) isWorkedOut = gameRoot.Step();
   co_await NextFrame();
 
   loadingSlider->SetValue(GameRootProgress);

@@ -1,7 +1,10 @@
 #include "app/boot/game_controller.h"
 
+#include <array>
+
 #include "app/developer/cheat_menu.h"
 #include "engine/content/fields.h"
+#include "engine/content/template.h"
 #include "game/cards/card_manager.h"
 #include "game/chapters/chapter_manager.h"
 #include "game/core/canvases/ui_controller.h"
@@ -48,6 +51,7 @@ void GameController::Initialize() {
   _stateMachine->Initialize();
   StartSystems();
   CreateStates();  // after the systems, to which a state may subscribe
+  WorkOutScreensAhead();
   const bool knowsTheGarage = _tutorialManager->IsStageComplete(TrainingStage::MasterOrganization);
   _stateMachine->SwitchState(knowsTheGarage ? GameStateId::BattleState : GameStateId::RaidState);
 }
@@ -63,6 +67,16 @@ void GameController::CreateStates() {
   _stateMachine->AddState(GameStateId::EquipState, std::make_unique<EquipState>(*_equipmentUIPrefab, *this));
   _stateMachine->AddState(GameStateId::ShopState, std::make_unique<ShopState>(*UIController::Instance, *_shopUIPrefab));
   _stateMachine->AddState(GameStateId::RaidState, std::make_unique<RaidState>());
+}
+
+// A tab's screen is built from its template at every visit, and the first visit would also work the template out:
+// longer than a frame can spare for the shop. That is done beforehand, a little each frame.
+Routine GameController::WorkOutScreensAhead() {
+  const std::array<const Template*, 2> screens{_shopUIPrefab, _equipmentUIPrefab};
+  for (const Template* screen : screens) {
+    StagedCompile compile(*screen);
+    while (!compile.Step()) co_await NextFrame();
+  }
 }
 
 // A system may rely only on those before it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/single_instance.h"
+#include "engine/time/routine.h"
 #include "game/equipment/equip_state.h"
 
 namespace cinder {
@@ -37,6 +38,7 @@ class GameController : public Component, public SingleInstance<GameController>, 
  private:
   void CreateStates();
   void StartSystems();
+  Routine WorkOutScreensAhead();
 
   Ref<GameStateMachine> _stateMachine;
   const Template* _equipmentUIPrefab = nullptr;

@@ -218,18 +218,43 @@ const Object& Template::Prototype() const {
   return *_prototype;
 }
 
-struct StagedBuild::Work {
-  // Each is a few hundredths of a millisecond of work.
+struct StagedCompile::Work {
+  // A few hundredths of a millisecond of work.
   static constexpr int ObjectsPerStep = 8;
-  static constexpr size_t ComponentsPerStep = 48;
 
   std::optional<Compiler> compiler;
+};
+
+StagedCompile::StagedCompile(const Template& source) : _source(source), _work(std::make_unique<Work>()) {}
+
+StagedCompile::~StagedCompile() = default;
+
+bool StagedCompile::Step() {
+  if (_source._root) return true;
+  Work& work = *_work;
+  if (!work.compiler) work.compiler.emplace(_source._definition, _source._id);
+  for (int object = 0; object < Work::ObjectsPerStep; ++object) {
+    if (!work.compiler->Advance()) continue;
+    _source._root = std::make_unique<Node>(std::move(*work.compiler).Result());
+    work.compiler.reset();
+    return true;
+  }
+  return false;
+}
+
+struct StagedBuild::Work {
+  // Each is a few hundredths of a millisecond of work.
+  static constexpr size_t ComponentsPerStep = 48;
+
+  explicit Work(const Template& source) : compile(source) {}
+
+  StagedCompile compile;
   Ref<Object> root;
   std::vector<Unbound> unbound;
   size_t bound = 0;
 };
 
-StagedBuild::StagedBuild(const Template& source) : _source(source), _work(std::make_unique<Work>()) {}
+StagedBuild::StagedBuild(const Template& source) : _source(source), _work(std::make_unique<Work>(source)) {}
 
 StagedBuild::~StagedBuild() {
   if (_work && _work->root) _work->root->Destroy();
@@ -239,14 +264,8 @@ bool StagedBuild::Step() {
   if (!_work) Fatal(fmt::format("The staged copy of {} has already been placed.", _source.Id()));
   Work& work = *_work;
   if (!_source._root) {
-    if (!work.compiler) work.compiler.emplace(_source._definition, _source._id);
-    for (int object = 0; object < Work::ObjectsPerStep; ++object) {
-      if (!work.compiler->Advance()) continue;
-      // Another copy may have needed the whole tree at once meanwhile; the two are the same.
-      if (!_source._root) _source._root = std::make_unique<Node>(std::move(*work.compiler).Result());
-      work.compiler.reset();
-      break;
-    }
+    // Another copy may need the whole tree at once meanwhile, and work it out itself; the two are the same.
+    work.compile.Step();
     return false;
   }
   if (!work.root) {

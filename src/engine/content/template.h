@@ -33,6 +33,7 @@ class Template {
 
  private:
   friend class StagedBuild;
+  friend class StagedCompile;
 
   const Node& Compiled() const;
   const Object& Prototype() const;
@@ -41,6 +42,27 @@ class Template {
   Value _definition;
   mutable std::unique_ptr<Node> _root;  // worked out on first use
   mutable Ref<Object> _prototype;
+};
+
+/// Works out a template's tree a little at a time, for a caller with frames to spare, so that the first copy made of it
+/// later costs no more than any other: working it out can take longer than the copy itself. The work done at each step
+/// is counted in objects, not in time, so a game repeats.
+class StagedCompile {
+ public:
+  explicit StagedCompile(const Template& source);
+  ~StagedCompile();
+  StagedCompile(const StagedCompile&) = delete;
+  StagedCompile& operator=(const StagedCompile&) = delete;
+
+  /// Does a share of the work; true once the tree is worked out, by these steps or by a copy that needed all of it at
+  /// once meanwhile. Throws `ContentError`.
+  bool Step();
+
+ private:
+  struct Work;
+
+  const Template& _source;
+  std::unique_ptr<Work> _work;
 };
 
 /// A copy of a template made a little at a time, out of sight, for a caller with frames to spare: a level is built

@@ -108,6 +108,46 @@ TEST_F(ContentTest, AStagedCopyIsBuiltOutOfSightAndPlacedAsAnInstanceWouldBe) {
   EXPECT_EQ(Scene::Get().FindAll<Boiler>().size(), 2 * made.Children().size());
 }
 
+TEST_F(ContentTest, ATemplateWorkedOutInStepsMakesTheCopiesThatOneWorkedOutAtOnceMakes) {
+  std::string cars;
+  for (int i = 0; i < 30; ++i) {
+    cars += fmt::format(R"(, {{"name": "Car{}", "extends": "./boiler", "params": {{"bar": {}}}}})", i, i);
+  }
+  const std::string train = fmt::format(
+      R"({{"children": [{{"name": "Front", "extends": "./boiler", "Boiler": {{"twin": "Car3"}}}}{}]}})", cars);
+  Define(fmt::format(R"({{
+    "boiler": {{"params": {{"bar": 2}}, "children": [{{"name": "Valve"}}], "Boiler": {{"pressure": "$bar", "valve": "Valve"}}}},
+    "staged": {0}, "whole": {0}, "raced": {0}
+  }})",
+                     train));
+  const Template& staged = Content::Get().LoadTemplate(Value("test/staged"));
+  StagedCompile compile(staged);
+  int steps = 1;
+  while (!compile.Step()) ++steps;
+  EXPECT_GT(steps, 3) << "the work is spread";
+  EXPECT_TRUE(compile.Step()) << "and stays done";
+
+  const Object& made = Instantiate(staged);
+  const Object& reference = Instantiate(Content::Get().LoadTemplate(Value("test/whole")));
+  ASSERT_EQ(made.Children().size(), reference.Children().size());
+  for (size_t i = 0; i < made.Children().size(); ++i) {
+    const Object& car = *made.Children()[i];
+    EXPECT_EQ(car.Name(), reference.Children()[i]->Name());
+    EXPECT_EQ(car.Get<Boiler>()->pressure, reference.Children()[i]->Get<Boiler>()->pressure);
+    EXPECT_EQ(car.Get<Boiler>()->valve->Parent(), &car);
+  }
+  EXPECT_EQ(made.Find("Car7")->Get<Boiler>()->pressure, 7);
+  EXPECT_EQ(made.Find("Front")->Get<Boiler>()->twin.get(), made.Find("Car3")->Get<Boiler>());
+
+  // A copy wanted before the steps are done works out the whole tree itself, and the steps then have nothing left.
+  const Template& raced = Content::Get().LoadTemplate(Value("test/raced"));
+  StagedCompile late(raced);
+  EXPECT_FALSE(late.Step());
+  EXPECT_EQ(Instantiate(raced).Children().size(), reference.Children().size());
+  EXPECT_TRUE(late.Step());
+  EXPECT_EQ(Instantiate(raced).Children().size(), reference.Children().size());
+}
+
 TEST_F(ContentTest, AStagedCopyThatIsNeverPlacedLeavesNothing) {
   Define(R"({"boiler": {"children": [{"name": "Valve"}], "Boiler": {"valve": "Valve"}}})");
   const Template& boiler = Content::Get().LoadTemplate(Value("test/boiler"));
