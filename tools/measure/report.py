@@ -191,8 +191,7 @@ def build_rows(_options):
 
 def main():
     parts = {"window": window_rows, "late": late_save_rows, "logic": logic_rows, "raid": raid_rows,
-             "drawing": drawing_rows,
-             "build": build_rows}
+             "drawing": drawing_rows, "build": build_rows}
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--build", type=Path, default=ROOT / "build", help="the folder of the binaries")
     parser.add_argument("--only", nargs="+", choices=parts, default=list(parts))
