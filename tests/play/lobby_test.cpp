@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/boot/first_scene_loader.h"
 #include "bot/bot.h"
 #include "engine/ui/label.h"
 #include "game/chapters/chapter_manager.h"
@@ -12,6 +13,7 @@
 #include "game/offers/vip_status_service.h"
 #include "game/rewards/reward.h"
 #include "game/rewards/reward_fly_spawner.h"
+#include "services/local/local_device_services.h"
 #include "support/play_test.h"
 #include "support/time_zone.h"
 
@@ -201,6 +203,27 @@ TEST_F(Lobby, WhatRanOutWhileTheGameWasClosedShowsAsSoonAsStartIsUsable) {
   ASSERT_TRUE(Await([](const Look& look) { return look.CanUse(StartRaid); }, 0.5F)) << "as soon as with a new save";
   EXPECT_TRUE(See().Shows("Idle Pack")) << "not a countdown at 00:00 until the timers' first tick";
   EXPECT_FALSE(See().Shows("SKIP(3)"));
+}
+
+TEST_F(Lobby, NothingThatRanOutWhileTheGameWasClosedIsDoneWhileItsClockStandsStill) {
+  StartHavingWon(0);
+  Use(IdlePack);
+  Use("ChestRewardPopup.claimButton");
+  ASSERT_TRUE(Await([](const Look& look) { return look.popups.empty(); }, 10));
+  player->Quit();
+  Kill();
+
+  options.now = options.now + TimeSpan::FromHours(5);
+  Launch();
+  player->Frame();
+  const Ref<LocalSocialSdk> social = Scene::Get().FindFirst<LocalSocialSdk>();
+  social->SetGameShown(false);
+  const FirstSceneLoader& loader = *Scene::Get().FindFirst<FirstSceneLoader>();
+  ASSERT_TRUE(player->WaitUntil([&loader] { return loader.IsFinished(); }, 5));
+  player->Wait(1.5F);
+  EXPECT_FALSE(See().Shows("Idle Pack")) << "no tick while the game is held still";
+  social->SetGameShown(true);
+  EXPECT_TRUE(Await([](const Look& look) { return look.Shows("Idle Pack"); }, 1.5F));
 }
 
 TEST_F(Lobby, NoRaidStartsAndNoChestOpensWhileTheMarkerTravels) {

@@ -1,6 +1,7 @@
 #include "app/boot/system_initializer.h"
 
 #include "app/boot/game_controller.h"
+#include "engine/time/time.h"
 #include "game/adverts/ads_service.h"
 #include "game/core/camera/camera_controller.h"
 #include "game/core/canvases/ui_controller.h"
@@ -61,8 +62,9 @@ void SystemInitializer::InitializeBaseGame() {
   _settings->Initialize();
   _gameController->Initialize();
   // What ran out while the game was closed, as the idle pack's wait, is done before the first screen shows, not a
-  // second later, once everything that answers it is listening.
-  _globalTimerTick->Tick();
+  // second later, once everything that answers it is listening; but not while the game's clock is held still, when no
+  // tick comes.
+  if (Time::Scale() > 0) _globalTimerTick->Tick();
 }
 
 }  // namespace cinder

@@ -85,14 +85,16 @@ bool TrainMovement::HasReachedBoss() const {
 }
 
 void TrainMovement::DriveToward(Vec2 waypoint, Seconds deltaTime) {
-  // Setting where it already is would still move it by a hair, and a paused level would never stand still.
-  if (deltaTime <= 0) return;
-  const Vec2 position = MoveTowards(movingTarget->Position(), waypoint, moveSpeed * deltaTime);
-  movingTarget->SetPosition(position);
-
-  const Vec2 heading = Normalized(waypoint - position);
-  if (heading != Vec2{0}) {
-    rotationTarget->SetRotation(LerpAngle(rotationTarget->Rotation(), AngleOf(heading), rotationSpeed * deltaTime));
+  Vec2 position = movingTarget->Position();
+  // In a frame of no time it stays where it is: setting that place again would still move it by a hair, and a paused
+  // level would never stand still. Standing on the waypoint still counts as reaching it.
+  if (deltaTime > 0) {
+    position = MoveTowards(position, waypoint, moveSpeed * deltaTime);
+    movingTarget->SetPosition(position);
+    const Vec2 heading = Normalized(waypoint - position);
+    if (heading != Vec2{0}) {
+      rotationTarget->SetRotation(LerpAngle(rotationTarget->Rotation(), AngleOf(heading), rotationSpeed * deltaTime));
+    }
   }
   if (Distance(position, waypoint) < ArrivalDistance) ++_currentWaypointIndex;
 }

@@ -72,6 +72,17 @@ TEST_F(Train, StandsExactlyStillWhileTheGameIsPaused) {
   Time::SetScale(1);
 }
 
+TEST_F(Train, StandingOnItsLastWaypointWhilePausedItStillReachesTheEnd) {
+  int arrivals = 0;
+  train->OnReachedDestination().Subscribe(test, [&] { ++arrivals; });
+  Time::SetScale(0);
+  Drive({{X(), train->GetMovingTargetTransform().Position().y}});
+  player->Wait(0.1F);
+  Time::SetScale(1);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(train->MovementController().IsMoving());
+}
+
 TEST_F(Train, WithoutAPathStaysStillAndSaysSo) {
   Drive({});
   EXPECT_FALSE(train->MovementController().IsMoving());
