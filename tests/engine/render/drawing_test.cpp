@@ -327,7 +327,8 @@ TEST_F(Drawing, ATintOverTheWholeScreenCostsNoPixelsOfItsOwnAndLooksAsIfDrawnOve
       if (frame == 0) {
         EXPECT_LT(screens, unfolded.ScreensDrawn() - (0.95 * static_cast<double>(test.tints.size()))) << test.name;
       }
-      EXPECT_LE(renderer->DrawCalls(), unfolded.DrawCalls()) << test.name << ", frame " << frame;
+      // The tint's own call is saved, and the added light costs two: the call that holds it down, and the one it ends.
+      EXPECT_LE(renderer->DrawCalls(), unfolded.DrawCalls() + 1) << test.name << ", frame " << frame;
     }
   }
 }

@@ -165,7 +165,10 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
     const Shading& wanted = _shadings[piece->entry->shading];
     const bool isOpaque = AreaOf(piece->clip) >= LargeOpaque && Within(piece->clip, piece->entry->solid);
     const glm::vec4 wantedFade = _fades.empty() ? glm::vec4{0} : _fades[piece->entry - entries.data()];
-    if ((&wanted != shading && wanted != *shading) || isOpaque != opaque || wantedFade != fade) {
+    const bool addsLight = wantedFade.a > 0 && AddsLight(piece->entry->quad);
+    // Light added beneath a tint is held down before anything covers it.
+    if ((&wanted != shading && wanted != *shading) || isOpaque != opaque || wantedFade != fade ||
+        (!_ceiling.empty() && !addsLight)) {
       Send(*shading, opaque, fade);
     }
     shading = &wanted;
@@ -173,7 +176,7 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
     fade = wantedFade;
     const size_t first = _corners.size();
     AppendClipped(piece->entry->quad, piece->clip);
-    if (fade.a > 0 && AddsLight(piece->entry->quad)) {
+    if (addsLight) {
       _ceiling.insert(_ceiling.end(), _corners.begin() + static_cast<std::ptrdiff_t>(first), _corners.end());
     }
   }
