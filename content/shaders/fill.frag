@@ -4,5 +4,13 @@ precision highp float;
 
 in vec4 tint;
 out vec4 result;
+#ifdef FADE
+uniform vec4 _Fade;  // premultiplied: the tint over all this, mixed in here instead of drawn over it
+#endif
 
-void main() { result = tint; }
+void main() {
+  result = tint;
+#ifdef FADE
+  result.rgb = result.rgb * (1.0 - _Fade.a) + _Fade.rgb * result.a;
+#endif
+}

@@ -14,6 +14,9 @@ uniform vec4 _LightColor;
 in vec2 worldPoint;
 in vec4 tint;
 out vec4 result;
+#ifdef FADE
+uniform vec4 _Fade;  // premultiplied: the tint over all this, mixed in here instead of drawn over it
+#endif
 
 const float LampRadius = 0.2;
 
@@ -30,4 +33,7 @@ void main() {
   vec4 shade = _DarkColor * (1.0 - 0.6 * halo * halo) * (1.0 - sky);
   vec4 light = vec4(_LightColor.rgb, 0.5 * _LightColor.a);
   result = mix(shade, light, beam) * tint * _NightMode;
+#ifdef FADE
+  result.rgb = result.rgb * (1.0 - _Fade.a) + _Fade.rgb * result.a;
+#endif
 }

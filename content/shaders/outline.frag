@@ -12,6 +12,9 @@ uniform vec4 _OutlineColor;
 in vec2 atlasPoint;
 in vec4 tint;
 out vec4 result;
+#ifdef FADE
+uniform vec4 _Fade;  // premultiplied: the tint over all this, mixed in here instead of drawn over it
+#endif
 
 const int Directions = 16;
 const float Turn = 6.2831853;
@@ -30,4 +33,7 @@ void main() {
     around = max(around, Coverage(atlasPoint + vec2(cos(angle), sin(angle)) * reach));
   }
   result = _OutlineColor * tint * (around * (1.0 - Coverage(atlasPoint)));
+#ifdef FADE
+  result.rgb = result.rgb * (1.0 - _Fade.a) + _Fade.rgb * result.a;
+#endif
 }

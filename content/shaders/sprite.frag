@@ -7,5 +7,13 @@ uniform sampler2D _Atlas;
 in vec2 atlasPoint;
 in vec4 tint;
 out vec4 result;
+#ifdef FADE
+uniform vec4 _Fade;  // premultiplied: the tint over all this, mixed in here instead of drawn over it
+#endif
 
-void main() { result = texture(_Atlas, atlasPoint) * tint; }
+void main() {
+  result = texture(_Atlas, atlasPoint) * tint;
+#ifdef FADE
+  result.rgb = result.rgb * (1.0 - _Fade.a) + _Fade.rgb * result.a;
+#endif
+}

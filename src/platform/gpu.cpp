@@ -182,6 +182,21 @@ void Gpu::DrawIntoView() {
   glViewport(_view.left, 0, _view.size.x, _view.size.y);
 }
 
+void Gpu::DrawCeiling(std::span<const Vertex> corners) {
+  glBlendEquation(GL_MIN);
+  DrawQuads(corners);
+  glBlendEquation(GL_FUNC_ADD);
+}
+
+void Gpu::Fill(Pixel color) {
+  std::array<GLint, 4> box{};
+  glGetIntegerv(GL_VIEWPORT, box.data());
+  glScissor(box[0], box[1], box[2], box[3]);
+  glEnable(GL_SCISSOR_TEST);
+  Clear(color);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Gpu::DrawQuads(std::span<const Vertex> corners, bool opaque) {
   if (opaque) glDisable(GL_BLEND);
   glBindVertexArray(_layout);

@@ -94,9 +94,13 @@ class Gpu {
   /// Corners stay in the view's pixels.
   void DrawInto(const DrawTarget& target, std::optional<Pixel> background);
   void DrawIntoView();
+  /// Fills what is being drawn into, the view or a target, with `color` again.
+  void Fill(Pixel color);
   /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it. Opaque
   /// quads replace what lies beneath them, which skips reading it.
   void DrawQuads(std::span<const Vertex> corners, bool opaque = false);
+  /// Lowers each channel of what lies beneath the quads to theirs, where it is higher, with the shader in use.
+  void DrawCeiling(std::span<const Vertex> corners);
   /// Since the frame began.
   int DrawCalls() const { return _drawCalls; }
   /// Pixels that quads covered since the frame began, each layer counted: with no GPU, what a frame costs.

@@ -156,7 +156,9 @@ void Painter::DrawBand(const Sprite* sprite, const Rect& part, const Corners& co
   const Corners onScreen = ToScreen(corners);
   if (!Shows(onScreen, left, right)) return;
   const int reduction = sprite != nullptr ? ReductionFor(*sprite, part, onScreen) : 0;
-  const bool isLarge = Distance(onScreen[0], onScreen[1]) * Distance(onScreen[0], onScreen[3]) > LargeFill;
+  // A fill over all the screen stays plain however small the screen, as a tint that the batch may fold away.
+  const bool isLarge =
+      Distance(onScreen[0], onScreen[1]) * Distance(onScreen[0], onScreen[3]) >= std::min(LargeFill, AreaOf(_screen));
   Emit(Prepare(sprite, left.material, reduction, isLarge), part, onScreen, left, right);
 }
 

@@ -277,6 +277,62 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOnceItStops) {
   ExpectPixels({{{1.9, 0}, Black}});
 }
 
+TEST_F(Drawing, ATintOverTheWholeScreenCostsNoPixelsOfItsOwnAndLooksAsIfDrawnOverAll) {
+  // Where the background shows, where light is added past white, and, at night, a shader of its own over all the
+  // world. Its lamp points away from the added light: over what is as bright, its beam too would go past white.
+  Make(R"({"SpriteRenderer": {"sprite": "quarters", "color": "#c0c0c0", "size": [4, 5]}})");
+  Make(R"({"position": [1, 1], "SpriteRenderer": {"sprite": "dot", "color": "#ffffffa0", "size": [3, 3]}})");
+  Make(R"({"position": [1, 2],
+           "SpriteRenderer": {"sprite": "white", "color": "#c080ff", "material": "materials/additive"}})");
+  Make(R"({"ViewFill#night": {"material": "materials/night"}})");
+  auto& night = Content::Load<Material>("materials/night");
+  night.SetVector("_LightDirection", {0, -1});
+
+  struct Case {
+    const char* name;
+    bool isNight;  // and so still enough for the world to be frozen, with the tint over the picture
+    std::vector<Color> tints;
+  };
+  const std::array cases{
+      Case{"by day", false, {Color{0.07F, 0.05F, 0.11F, 0.77F}}},
+      Case{"two, by day", false, {Color::Black.WithAlpha(0.3F), Color{0.5F, 0.2F, 0.9F, 0.4F}}},
+      Case{"at night", true, {Color{0.07F, 0.05F, 0.11F, 0.88F}}},
+  };
+  for (const Case& test : cases) {
+    night.SetFloat("_NightMode", test.isNight ? 1 : 0);
+    int frame = 0;
+    // A tint a pixel aside is drawn as it is.
+    const auto overlay = [&](float right) {
+      return [&, right](Painter& painter) {
+        painter.Fill({{frame * 7.F, 10}, {30, 30}}, Color::White.WithAlpha(0.5F));
+        for (const Color& tint : test.tints) painter.Fill(Rect::Between({right - 120, 0}, {right, 160}), tint);
+        painter.Fill({{50, 50}, {20, 20}}, Color::Red.WithAlpha(0.75F));
+      };
+    };
+    Renderer unfolded(folder.Path(), Vec2i{512, 512});
+    for (; frame < 4; ++frame) {
+      const Bitmap shot = Shoot(overlay(120));
+      const double screens = renderer->ScreensDrawn();
+      unfolded.DrawFrame(window.CurrentView(), overlay(119));
+      const Bitmap expected = unfolded.Capture();
+      int worst = 0;
+      for (int y = 0; y < shot.size.y; ++y) {
+        for (int x = 0; x < 119; ++x) {
+          const Pixel a = shot.At(x, y);
+          const Pixel b = expected.At(x, y);
+          worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+      }
+      EXPECT_LE(worst, 2) << test.name << ", frame " << frame;
+      if (frame == 0) {
+        EXPECT_LT(screens, unfolded.ScreensDrawn() - (0.95 * static_cast<double>(test.tints.size()))) << test.name;
+      }
+      // The tint's own call is saved, and the added light costs two: the call that holds it down, and the one it ends.
+      EXPECT_LE(renderer->DrawCalls(), unfolded.DrawCalls() + 1) << test.name << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(Drawing, NightDarkensAllButTheHeadlightsConeAndCostsNothingByDay) {
   Make(R"({"ViewFill": {"color": "#808080"}, "ViewFill#night": {"material": "materials/night"}})");
   ExpectPixels({{{0, 3}, {128, 128, 128}}});

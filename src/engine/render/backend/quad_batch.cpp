@@ -20,6 +20,8 @@ constexpr float LargeOpaque = 360 * 360;  // pixels
 // screen without blending: worth it for what covers the screen a few times over. What stands still after that is
 // drawn over the picture, which costs no more than drawing it in the frame.
 constexpr float FreezeFrom = 1.5F;  // screens
+// The fade of a tint that lies folded into what is beneath it, and is not drawn itself.
+constexpr glm::vec4 Folded{-1};
 
 bool IsSame(const QuadBatch::Quad& a, const QuadBatch::Quad& b) {
   return std::ranges::equal(a, b, [](const Vertex& one, const Vertex& other) {
@@ -83,6 +85,11 @@ bool IsUpright(const QuadBatch::Quad& quad) {
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
+/// Premultiplied light that covers nothing.
+bool AddsLight(const QuadBatch::Quad& quad) {
+  return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 0; });
+}
+
 bool Within(const Rect& inner, const Rect& outer) {
   return !outer.IsEmpty() && glm::all(glm::greaterThanEqual(inner.min, outer.min)) &&
          glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
@@ -118,7 +125,7 @@ void QuadBatch::Add(const Quad& quad, const Rect& clip, const Rect& solid) {
 }
 
 void QuadBatch::Flush() {
-  Draw(_entries);
+  Draw(_entries, _isWhole ? std::optional(_background) : std::nullopt);
   _entries.clear();
   // The atlas may change before the rest is added, and a picture of what came before would not show it.
   _isWhole = false;
@@ -135,30 +142,81 @@ void QuadBatch::EndFrame() {
   if (_frozen.count > 0) {
     DrawOverFrozen();
   } else {
-    Draw(_entries);
+    Draw(_entries, _background);
   }
   _entries.clear();
 }
 
-void QuadBatch::Draw(std::span<const Entry> entries) {
+void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pixel> bottom) {
+  _fades.clear();
+  const glm::vec4 underAll = bottom ? FoldTints(entries) : glm::vec4{0};
   FindVisiblePieces(entries);
+  if (underAll.a > 0 && !_cover.Hides({Vec2{0}, Vec2(_screenSize)})) {
+    const glm::vec4& fade = underAll;
+    const auto channel = [&](uint8_t value, float over) {
+      return static_cast<uint8_t>(RoundToInt((static_cast<float>(value) * (1 - fade.a)) + (over * 255)));
+    };
+    _gpu.Fill({channel(bottom->r, fade.r), channel(bottom->g, fade.g), channel(bottom->b, fade.b), 255});
+  }
   const Shading* shading = &_shadings.back();
   bool opaque = false;
+  glm::vec4 fade{0};
   for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
     const Shading& wanted = _shadings[piece->entry->shading];
     const bool isOpaque = AreaOf(piece->clip) >= LargeOpaque && Within(piece->clip, piece->entry->solid);
-    if ((&wanted != shading && wanted != *shading) || isOpaque != opaque) Send(*shading, opaque);
+    const glm::vec4 wantedFade = _fades.empty() ? glm::vec4{0} : _fades[piece->entry - entries.data()];
+    const bool addsLight = wantedFade.a > 0 && AddsLight(piece->entry->quad);
+    // Light added beneath a tint is held down before anything covers it.
+    if ((&wanted != shading && wanted != *shading) || isOpaque != opaque || wantedFade != fade ||
+        (!_ceiling.empty() && !addsLight)) {
+      Send(*shading, opaque, fade);
+    }
     shading = &wanted;
     opaque = isOpaque;
+    fade = wantedFade;
+    const size_t first = _corners.size();
     AppendClipped(piece->entry->quad, piece->clip);
+    if (addsLight) {
+      _ceiling.insert(_ceiling.end(), _corners.begin() + static_cast<std::ptrdiff_t>(first), _corners.end());
+    }
   }
-  Send(*shading, opaque);
+  Send(*shading, opaque, fade);
+}
+
+bool QuadBatch::IsTint(const Entry& entry) const {
+  const Shading& shading = _shadings[entry.shading];
+  if (shading.textured || shading.material != nullptr || shading.texture != nullptr || !IsUpright(entry.quad)) {
+    return false;
+  }
+  const platform::Pixel color = entry.quad[0].color;
+  const bool isEven = std::ranges::all_of(entry.quad, [&](const Vertex& corner) { return corner.color == color; });
+  return isEven && color.a > 0 && color.a < 255 &&
+         Within({Vec2{0}, Vec2(_screenSize)}, BoundsOf(entry.quad).Intersection(entry.clip));
+}
+
+glm::vec4 QuadBatch::FoldTints(std::span<const Entry> entries) {
+  _fades.clear();
+  if (std::ranges::none_of(entries, [&](const Entry& entry) { return IsTint(entry); })) return glm::vec4{0};
+  _fades.resize(entries.size());
+  // What lies over each entry, from the front: a tint beneath another is seen through it.
+  glm::vec4 over{0};
+  for (size_t i = entries.size(); i-- > 0;) {
+    if (!IsTint(entries[i])) {
+      _fades[i] = over;
+      continue;
+    }
+    const platform::Pixel color = entries[i].quad[0].color;
+    over += glm::vec4{color.r, color.g, color.b, color.a} / 255.F * (1 - over.a);
+    _fades[i] = Folded;
+  }
+  return over;
 }
 
 void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
   _cover.Clear();
   _pieces.clear();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (!_fades.empty() && _fades[&*entry - entries.data()] == Folded) continue;
     const Rect bounds = BoundsOf(entry->quad).Intersection(entry->clip);
     if (bounds.IsEmpty() || _cover.Hides(bounds)) {
       // The first piece of a large picture may speak for the solid part of the whole.
@@ -206,7 +264,7 @@ void QuadBatch::Freeze(size_t count) {
   // The picture still holds the entries that it had, and only those that have stood still since are drawn over them.
   const size_t first = _frozen.count;
   _gpu.DrawInto(*_frozen.picture, first == 0 ? std::optional(_background) : std::nullopt);
-  Draw(std::span(_entries).subspan(first, count - first));
+  Draw(std::span(_entries).subspan(first, count - first), first == 0 ? std::optional(_background) : std::nullopt);
   _gpu.DrawIntoView();
   _frozen.count = count;
 }
@@ -221,7 +279,7 @@ void QuadBatch::DrawOverFrozen() {
   _overFrozen.clear();
   _overFrozen.push_back({copy, screen, screen, _shadings.size() - 1});
   _overFrozen.insert(_overFrozen.end(), _entries.begin() + static_cast<std::ptrdiff_t>(_frozen.count), _entries.end());
-  Draw(_overFrozen);
+  Draw(_overFrozen, _background);
 }
 
 void QuadBatch::RememberFrame() {
@@ -249,25 +307,46 @@ void QuadBatch::AppendClipped(const Quad& quad, const Rect& clip) {
   }
 }
 
-void QuadBatch::Send(const Shading& shading, bool opaque) {
+void QuadBatch::Send(const Shading& shading, bool opaque, const glm::vec4& fade) {
   if (_corners.empty()) return;
-  const platform::Shader& shader = ProgramFor(shading).shader;
+  const bool faded = fade.a > 0;
+  const platform::Shader& shader = ProgramFor(shading, faded).shader;
   shader.Use();
   SetUniforms(shader, shading);
+  if (faded) shader.Set("_Fade", fade);
   (shading.texture != nullptr ? shading.texture : _atlas)->Bind();
   for (size_t first = 0; first < _corners.size(); first += MaxCorners) {
     _gpu.DrawQuads(std::span(_corners).subspan(first, std::min(MaxCorners, _corners.size() - first)), opaque);
   }
   _corners.clear();
+  if (!_ceiling.empty()) DrawCeiling(fade);
 }
 
-const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading) {
+// Light added beneath a tint goes no further than white would through it, as when the tint lies over it.
+void QuadBatch::DrawCeiling(const glm::vec4& fade) {
+  const auto channel = [&](float over) { return static_cast<uint8_t>(RoundToInt(Clamp01(1 - fade.a + over) * 255)); };
+  const platform::Pixel ceiling{channel(fade.r), channel(fade.g), channel(fade.b), 255};
+  for (Vertex& corner : _ceiling) corner.color = ceiling;
+  const Shading plain{.textured = false};
+  const platform::Shader& shader = ProgramFor(plain).shader;
+  shader.Use();
+  SetUniforms(shader, plain);
+  for (size_t first = 0; first < _ceiling.size(); first += MaxCorners) {
+    _gpu.DrawCeiling(std::span(_ceiling).subspan(first, std::min(MaxCorners, _ceiling.size() - first)));
+  }
+  _ceiling.clear();
+}
+
+/// Each shader comes in two: as it is, and for what lies beneath a tint, which its colour is mixed toward.
+const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading, bool faded) {
   std::string_view name = shading.textured ? "sprite" : "fill";
   if (shading.material != nullptr) name = shading.material->ShaderName();
-  if (const auto found = _shaders.find(name); found != _shaders.end()) return found->second;
+  const std::string key = faded ? fmt::format("{} faded", name) : std::string(name);
+  if (const auto found = _shaders.find(key); found != _shaders.end()) return found->second;
   const std::string file = fmt::format("{}.frag", name);
-  return _shaders.try_emplace(std::string(name), "shaders/" + file, ReadShader("sprite.vert"), ReadShader(file))
-      .first->second;
+  std::string source = ReadShader(file);
+  if (faded) source.insert(source.find('\n') + 1, "#define FADE\n");
+  return _shaders.try_emplace(key, "shaders/" + file, ReadShader("sprite.vert"), source).first->second;
 }
 
 void QuadBatch::SetUniforms(const platform::Shader& shader, const Shading& shading) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ struct Shading {
 /// once it has stayed the same for two frames it is drawn once into a picture of the screen, and later frames start by
 /// copying that picture until something in it moves. What comes to stand still after it, such as a popup that has
 /// finished opening, is then drawn over the picture, and what the picture holds is not drawn again.
+///
+/// A plain colour over the whole screen, such as the dimming behind a popup, costs a screen of pixels for nothing but
+/// a tint: it is folded into what lies beneath it instead, each of which is drawn already mixed toward it. Over an
+/// opaque bottom that gives the same picture.
 class QuadBatch {
  public:
   using Quad = std::array<platform::Vertex, 4>;
@@ -82,13 +87,22 @@ class QuadBatch {
     size_t count = 0;
   };
 
-  /// Draws the entries from back to front, each over the last.
-  void Draw(std::span<const Entry> entries);
+  /// Draws the entries from back to front, each over the last. Over `bottom`, the colour that fills the screen before
+  /// them, they are the whole picture and may fold the tints over them into themselves: the bottom is then filled
+  /// again, tinted too, where it shows.
+  void Draw(std::span<const Entry> entries, std::optional<platform::Pixel> bottom = std::nullopt);
+  /// Whether the entry is a plain tint over all the screen.
+  bool IsTint(const Entry& entry) const;
+  /// For each entry, the tints that lie over it folded into one, premultiplied; none unless there is one to fold.
+  /// Returns those over the bottom.
+  glm::vec4 FoldTints(std::span<const Entry> entries);
   /// From front to back.
   void FindVisiblePieces(std::span<const Entry> entries);
   void AppendClipped(const Quad& quad, const Rect& clip);
-  void Send(const Shading& shading, bool opaque);
-  const Program& ProgramFor(const Shading& shading);
+  void Send(const Shading& shading, bool opaque, const glm::vec4& fade);
+  /// Over the light added beneath a tint, as far as white would show through it.
+  void DrawCeiling(const glm::vec4& fade);
+  const Program& ProgramFor(const Shading& shading, bool faded = false);
   void SetUniforms(const platform::Shader& shader, const Shading& shading) const;
 
   /// How many entries this frame begins with that are as they were in the last, and not moved by the time.
@@ -110,6 +124,8 @@ class QuadBatch {
   Cover _cover;
   std::vector<Piece> _pieces;
   std::vector<platform::Vertex> _corners;
+  std::vector<glm::vec4> _fades;           // of each entry being drawn, or none
+  std::vector<platform::Vertex> _ceiling;  // of light added beneath a tint in the draw call being gathered
   Vec2i _screenSize{1};
   float _time = 0;
   platform::Pixel _background;
