@@ -7,6 +7,7 @@
 #include "engine/audio/ogg_reader.h"
 #include "engine/content/content_error.h"
 #include "engine/render/backend/font.h"
+#include "engine/render/backend/quad_batch.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/gpu.h"
@@ -30,7 +31,9 @@ class ShaderCompiler {
       return fragmentPath + ": cannot be compiled without GL ES 3: " + error.what();
     }
     try {
+      // Each is built as it is, and again for what lies beneath a tint.
       const platform::Shader shader(fragmentPath, *vertex, *fragment);
+      const platform::Shader faded(fragmentPath + " (beneath a tint)", *vertex, FadedShaderSource(*fragment));
     } catch (const platform::DisplayError& error) {
       return error.what();  // it names the file
     }

@@ -249,10 +249,14 @@ TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
   write("noise.ogg", "OggS and then nothing like a sound");
   write("noise.otf", "OTTO and then nothing like a font");
   write("wrong.frag", "#version 300 es\nprecision mediump float;\nout vec4 colour;\nvoid main() { colour = tint; }\n");
+  // Wrong only as it is built for what lies beneath a tint.
+  write("faded.frag",
+        "#version 300 es\nprecision mediump float;\nout vec4 colour;\n"
+        "void main() {\n  colour = vec4(1.0);\n#ifdef FADE\n  colour = _Nothing;\n#endif\n}\n");
 
   std::vector<std::string> files;
   for (const char* name : {"good.png", "good.ogg", "good.otf", "good.frag", "cut.png", "noise.png", "noise.ogg",
-                           "noise.otf", "wrong.frag", "absent.png"}) {
+                           "noise.otf", "wrong.frag", "faded.frag", "absent.png"}) {
     files.push_back(folder / name);
   }
   const std::vector<std::string> faults = CheckAssetFiles(files);
@@ -260,7 +264,8 @@ TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
   faulty.reserve(faults.size());
   for (const std::string& fault : faults) faulty.push_back(fault.substr(folder.Path().size() + 1));
   EXPECT_THAT(faulty, ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.png"), HasSubstr("noise.ogg"),
-                                  HasSubstr("noise.otf"), HasSubstr("wrong.frag"), "absent.png: missing or empty"));
+                                  HasSubstr("noise.otf"), HasSubstr("wrong.frag"),
+                                  HasSubstr("faded.frag (beneath a tint)"), "absent.png: missing or empty"));
 }
 
 TEST(ShippedContent, AMissingFolderIsAFault) {

@@ -97,6 +97,11 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
+std::string FadedShaderSource(std::string source) {
+  source.insert(source.find('\n') + 1, "#define FADE\n");  // after the version, which must come first
+  return source;
+}
+
 QuadBatch::QuadBatch(platform::Gpu& gpu) : _gpu(gpu) {
   _shadings.reserve(UsualShadings);
   _entries.reserve(UsualQuads);
@@ -345,7 +350,7 @@ const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading, bool fad
   if (const auto found = _shaders.find(key); found != _shaders.end()) return found->second;
   const std::string file = fmt::format("{}.frag", name);
   std::string source = ReadShader(file);
-  if (faded) source.insert(source.find('\n') + 1, "#define FADE\n");
+  if (faded) source = FadedShaderSource(std::move(source));
   return _shaders.try_emplace(key, "shaders/" + file, ReadShader("sprite.vert"), source).first->second;
 }
 

@@ -17,6 +17,9 @@ namespace cinder {
 class Material;
 
 /// Which shader draws a quad. For a material's own, also what it is told of the thing it draws.
+/// A fragment shader's source as it is built for what lies beneath a tint, which its colour is mixed toward.
+std::string FadedShaderSource(std::string source);
+
 struct Shading {
   bool textured = true;
   const Material* material = nullptr;
