@@ -10,10 +10,18 @@ out vec4 result;
 #ifdef FADE
 uniform vec4 _Fade;  // premultiplied: the tint over all this, mixed in here instead of drawn over it
 #endif
+#ifdef SHADE
+uniform sampler2D _Shade;  // premultiplied: a shade over all this, worked out coarsely, beneath the tint
+uniform vec4 _ShadeFrame;  // from the fragment's coordinates to the shade's: scale, offset
+#endif
 
 void main() {
   result = texture(_Atlas, atlasPoint) * tint;
 #ifdef FADE
-  result.rgb = result.rgb * (1.0 - _Fade.a) + _Fade.rgb * result.a;
+  vec4 fade = _Fade;
+#ifdef SHADE
+  fade += texture(_Shade, gl_FragCoord.xy * _ShadeFrame.xy + _ShadeFrame.zw) * (1.0 - _Fade.a);
+#endif
+  result.rgb = result.rgb * (1.0 - fade.a) + fade.rgb * result.a;
 #endif
 }

@@ -87,9 +87,13 @@ void Texture::Write(glm::ivec2 corner, const Bitmap& bitmap, glm::ivec2 from, gl
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _id); }
+void Texture::Bind(int unit) const {
+  if (unit != 0) glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, _id);
+  if (unit != 0) glActiveTexture(GL_TEXTURE0);
+}
 
-DrawTarget::DrawTarget(glm::ivec2 size) : _size(size), _texture(size, Texture::Sampling::Nearest) {
+DrawTarget::DrawTarget(glm::ivec2 size, Texture::Sampling sampling) : _size(size), _texture(size, sampling) {
   glGenFramebuffers(1, &_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Id(), 0);
@@ -119,6 +123,8 @@ Shader::Shader(const std::string& name, const std::string& vertexSource, const s
 Shader::~Shader() { glDeleteProgram(_id); }
 
 void Shader::Use() const { glUseProgram(_id); }
+
+void Shader::Set(const char* uniform, int value) const { glUniform1i(glGetUniformLocation(_id, uniform), value); }
 
 void Shader::Set(const char* uniform, float value) const { glUniform1f(glGetUniformLocation(_id, uniform), value); }
 
@@ -174,13 +180,17 @@ void Gpu::BeginFrame(const View& view, Pixel background) {
 void Gpu::DrawInto(const DrawTarget& target, std::optional<Pixel> background) {
   glBindFramebuffer(GL_FRAMEBUFFER, target._framebuffer);
   glViewport(0, 0, target._size.x, target._size.y);
+  _target = &target;
   if (background) Clear(*background);
 }
 
 void Gpu::DrawIntoView() {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(_view.left, 0, _view.size.x, _view.size.y);
+  _target = nullptr;
 }
+
+glm::vec2 Gpu::Origin() const { return {_target != nullptr ? 0 : _view.left, 0}; }
 
 void Gpu::DrawCeiling(std::span<const Vertex> corners) {
   glBlendEquation(GL_MIN);

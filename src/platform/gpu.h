@@ -32,17 +32,18 @@ class Texture {
   void Write(glm::ivec2 corner, const Bitmap& bitmap);
   /// Only the part of `bitmap` at `from`, of `size` texels.
   void Write(glm::ivec2 corner, const Bitmap& bitmap, glm::ivec2 from, glm::ivec2 size);
-  void Bind() const;
+  /// To the texture unit that a shader's sampler set to `unit` reads.
+  void Bind(int unit = 0) const;
   unsigned Id() const { return _id; }
 
  private:
   unsigned _id = 0;
 };
 
-/// A texture the size of the view that drawing can be sent into instead of the window, to be drawn from later.
+/// A texture that drawing can be sent into instead of the window, to be drawn from later.
 class DrawTarget {
  public:
-  explicit DrawTarget(glm::ivec2 size);
+  explicit DrawTarget(glm::ivec2 size, Texture::Sampling sampling = Texture::Sampling::Nearest);
   DrawTarget(const DrawTarget&) = delete;
   DrawTarget& operator=(const DrawTarget&) = delete;
   ~DrawTarget();
@@ -69,6 +70,7 @@ class Shader {
 
   void Use() const;
   /// These need the shader to be in use. A uniform that it lacks is skipped.
+  void Set(const char* uniform, int value) const;
   void Set(const char* uniform, float value) const;
   void Set(const char* uniform, glm::vec2 value) const;
   void Set(const char* uniform, glm::vec4 value) const;
@@ -94,6 +96,10 @@ class Gpu {
   /// Corners stay in the view's pixels.
   void DrawInto(const DrawTarget& target, std::optional<Pixel> background);
   void DrawIntoView();
+  /// What is being drawn into: a target, or none for the view.
+  const DrawTarget* Target() const { return _target; }
+  /// Where the pixels being drawn into begin, in the coordinates that a fragment shader is given.
+  glm::vec2 Origin() const;
   /// Fills what is being drawn into, the view or a target, with `color` again.
   void Fill(Pixel color);
   /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it. Opaque
@@ -115,6 +121,7 @@ class Gpu {
   unsigned _corners = 0;
   unsigned _indices = 0;
   View _view;
+  const DrawTarget* _target = nullptr;
   int _drawCalls = 0;
   double _pixelsDrawn = 0;
 };

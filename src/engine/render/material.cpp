@@ -34,6 +34,7 @@ void Material::Describe(Fields& fields) {
   fields("shader", shader);
   fields("margin", margin);
   fields("drawnWhile", drawnWhile);
+  fields("shadeDetail", shadeDetail);
   fields("floats", floats);
   fields("vectors", vectors);
   fields("colors", colors);
@@ -45,6 +46,8 @@ void Material::Validate() {
   }
   if (!drawnWhile.empty() && !floats.contains(drawnWhile)) throw ContentError("drawnWhile names none of the floats");
   if (margin > 0 && shader.empty()) throw ContentError("only a shader can draw in a margin");
+  if (shadeDetail < 0 || shadeDetail > 1) throw ContentError("shadeDetail is a share of the view, from 0 to 1");
+  if (shadeDetail > 0 && shader.empty()) throw ContentError("only a shader can be a shade");
 }
 
 // What is drawn with a material that is set to what it was need not be drawn again.

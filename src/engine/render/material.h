@@ -31,6 +31,9 @@ class Material : public Asset {
   bool IsDrawn() const { return drawnWhile.empty() || GetFloat(drawnWhile) != 0; }
   const std::string& ShaderName() const { return shader; }
   float Margin() const { return margin; }
+  /// Above 0 for a shade that changes slowly across the screen: drawn over the whole view, it is worked out at this
+  /// share of the view's size, and what lies beneath it is darkened by a sample of that instead of drawn over.
+  float ShadeDetail() const { return shadeDetail; }
   const Properties<float>& Floats() const { return floats; }
   const Properties<Vec2>& Vectors() const { return vectors; }
   const Properties<Color>& Colors() const { return colors; }
@@ -45,6 +48,7 @@ class Material : public Asset {
   std::string shader;        // a fragment shader of content/shaders, without ".frag"; each use is a draw call
   float margin = 0;          // design pixels that the shader may draw beyond a simple sprite's edges
   std::string drawnWhile;    // a float property; while it is 0 nothing is drawn
+  float shadeDetail = 0;     // of the view's size, along each side
   Properties<float> floats;  // the shader's uniforms, by name
   Properties<Vec2> vectors;
   Properties<Color> colors;

@@ -31,9 +31,10 @@ class ShaderCompiler {
       return fragmentPath + ": cannot be compiled without GL ES 3: " + error.what();
     }
     try {
-      // Each is built as it is, and again for what lies beneath a tint.
+      // Each is built as it is, and again for what lies beneath a tint, and beneath a shade.
       const platform::Shader shader(fragmentPath, *vertex, *fragment);
       const platform::Shader faded(fragmentPath + " (beneath a tint)", *vertex, FadedShaderSource(*fragment));
+      const platform::Shader shaded(fragmentPath + " (beneath a shade)", *vertex, ShadedShaderSource(*fragment));
     } catch (const platform::DisplayError& error) {
       return error.what();  // it names the file
     }

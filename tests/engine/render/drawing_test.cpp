@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawables/line_renderer.h"
@@ -346,6 +348,63 @@ TEST_F(Drawing, NightDarkensAllButTheHeadlightsConeAndCostsNothingByDay) {
   EXPECT_GT(shot.At(60, 40).r, 128) << "in the beam";
   EXPECT_LT(shot.At(5, 40).r, 110) << "beside it";
   EXPECT_LT(shot.At(60, 155).r, 110) << "behind the lamp";
+}
+
+TEST_F(Drawing, ASoftShadeWorkedOutSmallLooksAsIfDrawnOverAllAndCostsFewPixels) {
+  // The same night, worked out at every pixel, to compare with, at the game's scale of some 50 pixels a unit. Where
+  // the background shows, where light is added past white, and in the headlight's beam, with and without a tint.
+  const std::string materials = platform::ReadFile(platform::AssetsFolder() + "/data/engine/materials.json").value();
+  content.AddFile("fine", std::regex_replace(materials, std::regex(R"("shadeDetail": [0-9.]+,)"), ""));
+  Camera::Main()->SetOrthographicSize(1.6F);
+  Object& backdrop = Make(R"({"SpriteRenderer": {"sprite": "white", "color": "#406080", "size": [2.4, 3.2]}})");
+  Make(R"({"SpriteRenderer": {"sprite": "quarters", "color": "#c0c0c0", "size": [1.6, 2]}})");
+  Make(R"({"position": [0.4, 0.4], "SpriteRenderer": {"sprite": "dot", "color": "#ffffffa0", "size": [1.2, 1.2]}})");
+  Make(R"({"position": [0.4, 0.8],
+           "SpriteRenderer": {"sprite": "white", "color": "#c080ff", "material": "materials/additive"}})");
+  Object& coarse = Make(R"({"ViewFill": {"material": "materials/night"}})");
+  Object& fine = Make(R"({"ViewFill": {"material": "fine/night"}})");
+  for (const char* name : {"materials/night", "fine/night"}) {
+    auto& night = Content::Load<Material>(name);
+    night.SetFloat("_NightMode", 1);
+    night.SetVector("_LightOrigin", {-0.8F, -0.4F});
+    night.SetVector("_LightDirection", Normalized(Vec2{1, 0.5F}));
+  }
+  const auto shoot = [&](bool isCoarse, const std::optional<Color>& tint) {
+    coarse.SetActive(isCoarse);
+    fine.SetActive(!isCoarse);
+    const Bitmap shot = Shoot([&](Painter& painter) {
+      if (tint) painter.Fill({Vec2{0}, Vec2{120, 160}}, *tint);
+    });
+    return std::pair(shot, renderer->ScreensDrawn());
+  };
+  for (const bool isCovered : {false, true}) {
+    backdrop.SetActive(isCovered);
+    for (const std::optional<Color>& tint : {std::optional<Color>{}, std::optional(Color{0.07F, 0.05F, 0.11F, 0.6F})}) {
+      const auto [expected, fineScreens] = shoot(false, tint);
+      const auto [shot, coarseScreens] = shoot(true, tint);
+      // The beam's edges near the lamp, and the screen's own edges, are a few pixels wide: there the coarse shade
+      // is off by a little.
+      int worst = 0;
+      double total = 0;
+      for (size_t i = 0; i < shot.pixels.size(); ++i) {
+        const Pixel a = shot.pixels[i];
+        const Pixel b = expected.pixels[i];
+        const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        worst = std::max(worst, most);
+        total += most;
+      }
+      const std::string which =
+          fmt::format("{}, {}", isCovered ? "covered" : "with the background", tint ? "tinted" : "plain");
+      EXPECT_LE(worst, 20) << which;
+      EXPECT_LT(total / static_cast<double>(shot.pixels.size()), 1) << which;
+      // The shade costs a sixteenth of the screen, and light added beneath it a second time, to hold it down as a
+      // tint does; where the background shows, it is drawn as well.
+      if (isCovered) {
+        const double ceiling = tint ? 0 : 50. * 50 / (120 * 160);
+        EXPECT_NEAR(coarseScreens, fineScreens - 1 + (1. / 16) + ceiling, 0.01) << which;
+      }
+    }
+  }
 }
 
 TEST_F(Drawing, AnOutlineRingsASpriteBeyondItsEdges) {

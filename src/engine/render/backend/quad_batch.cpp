@@ -20,6 +20,7 @@ constexpr float LargeOpaque = 360 * 360;  // pixels
 // screen without blending: worth it for what covers the screen a few times over. What stands still after that is
 // drawn over the picture, which costs no more than drawing it in the frame.
 constexpr float FreezeFrom = 1.5F;  // screens
+constexpr size_t PlainShading = 0;
 // The fade of a tint that lies folded into what is beneath it, and is not drawn itself.
 constexpr glm::vec4 Folded{-1};
 
@@ -102,6 +103,11 @@ std::string FadedShaderSource(std::string source) {
   return source;
 }
 
+std::string ShadedShaderSource(std::string source) {
+  source.insert(source.find('\n') + 1, "#define FADE\n#define SHADE\n");
+  return source;
+}
+
 QuadBatch::QuadBatch(platform::Gpu& gpu) : _gpu(gpu) {
   _shadings.reserve(UsualShadings);
   _entries.reserve(UsualQuads);
@@ -113,7 +119,7 @@ QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::BeginFrame(Vec2i screenSize, float time, platform::Pixel background, const platform::Texture& atlas) {
   _entries.clear();
-  _shadings.assign({Shading{}});
+  _shadings.assign({Shading{.textured = false}, Shading{}});  // the bottom's, then the present one
   _screenSize = screenSize;
   _time = time;
   _background = background;
@@ -155,8 +161,21 @@ void QuadBatch::EndFrame() {
 void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pixel> bottom) {
   _fades.clear();
   const glm::vec4 underAll = bottom ? FoldTints(entries) : glm::vec4{0};
+  _shadeAt = bottom ? FoldShade(entries) : std::nullopt;
   FindVisiblePieces(entries);
-  if (underAll.a > 0 && !_cover.Hides({Vec2{0}, Vec2(_screenSize)})) {
+  const Rect screen{Vec2{0}, Vec2(_screenSize)};
+  if (_shadeAt && !_cover.Hides(screen)) {
+    // The bottom lies beneath the shade too: where it shows, it is drawn as a piece of its own.
+    const Vec2 size(_screenSize);
+    const Vertex corner{{0, 0}, {0, 0}, *bottom};
+    _bottom.quad = {corner, corner, corner, corner};
+    _bottom.quad[1].position = {size.x, 0};
+    _bottom.quad[2].position = size;
+    _bottom.quad[3].position = {0, size.y};
+    _bottom.clip = _bottom.solid = screen;
+    _bottom.shading = PlainShading;
+    for (const Rect& rect : _cover.Uncovered(screen)) _pieces.push_back({&_bottom, rect});
+  } else if (!_shadeAt && underAll.a > 0 && !_cover.Hides(screen)) {
     const glm::vec4& fade = underAll;
     const auto channel = [&](uint8_t value, float over) {
       return static_cast<uint8_t>(RoundToInt((static_cast<float>(value) * (1 - fade.a)) + (over * 255)));
@@ -166,26 +185,31 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
   const Shading* shading = &_shadings.back();
   bool opaque = false;
   glm::vec4 fade{0};
+  bool shaded = false;
   for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
     const Shading& wanted = _shadings[piece->entry->shading];
     const bool isOpaque = AreaOf(piece->clip) >= LargeOpaque && Within(piece->clip, piece->entry->solid);
-    const glm::vec4 wantedFade = _fades.empty() ? glm::vec4{0} : _fades[piece->entry - entries.data()];
-    const bool addsLight = wantedFade.a > 0 && AddsLight(piece->entry->quad);
+    const bool isBottom = piece->entry == &_bottom;
+    const auto index = static_cast<size_t>(piece->entry - entries.data());
+    const glm::vec4 wantedFade = isBottom ? underAll : (_fades.empty() ? glm::vec4{0} : _fades[index]);
+    const bool wantsShade = _shadeAt && (isBottom || index < *_shadeAt);
+    const bool addsLight = (wantedFade.a > 0 || wantsShade) && AddsLight(piece->entry->quad);
     // Light added beneath a tint is held down before anything covers it.
     if ((&wanted != shading && wanted != *shading) || isOpaque != opaque || wantedFade != fade ||
-        (!_ceiling.empty() && !addsLight)) {
-      Send(*shading, opaque, fade);
+        wantsShade != shaded || (!_ceiling.empty() && !addsLight)) {
+      Send(*shading, opaque, fade, shaded);
     }
     shading = &wanted;
     opaque = isOpaque;
     fade = wantedFade;
+    shaded = wantsShade;
     const size_t first = _corners.size();
     AppendClipped(piece->entry->quad, piece->clip);
     if (addsLight) {
       _ceiling.insert(_ceiling.end(), _corners.begin() + static_cast<std::ptrdiff_t>(first), _corners.end());
     }
   }
-  Send(*shading, opaque, fade);
+  Send(*shading, opaque, fade, shaded);
 }
 
 bool QuadBatch::IsTint(const Entry& entry) const {
@@ -197,6 +221,60 @@ bool QuadBatch::IsTint(const Entry& entry) const {
   const bool isEven = std::ranges::all_of(entry.quad, [&](const Vertex& corner) { return corner.color == color; });
   return isEven && color.a > 0 && color.a < 255 &&
          Within({Vec2{0}, Vec2(_screenSize)}, BoundsOf(entry.quad).Intersection(entry.clip));
+}
+
+bool QuadBatch::IsShade(const Entry& entry) const {
+  const Shading& shading = _shadings[entry.shading];
+  // The world's view comes back to the screen's edges within a hair, and no pixel's centre lies in that hair.
+  constexpr Vec2 Hair{0.01F};
+  const Rect shown = BoundsOf(entry.quad).Intersection(entry.clip);
+  return shading.material != nullptr && shading.material->ShadeDetail() > 0 && shading.texture == nullptr &&
+         IsUpright(entry.quad) && Within({Hair, Vec2(_screenSize) - 2.F * Hair}, shown);
+}
+
+std::optional<size_t> QuadBatch::FoldShade(std::span<const Entry> entries) {
+  size_t shade = entries.size();
+  while (shade > 0 && !IsShade(entries[shade - 1])) --shade;
+  if (shade-- == 0) return std::nullopt;
+  // The shade is mixed in beneath the tints over it, and one beneath it would come out in the wrong order.
+  if (!_fades.empty() && std::any_of(_fades.begin(), _fades.begin() + static_cast<std::ptrdiff_t>(shade),
+                                     [](const glm::vec4& fade) { return fade == Folded; })) {
+    return std::nullopt;
+  }
+  DrawShade(entries[shade]);
+  return shade;
+}
+
+/// Into a picture a fraction of the screen's size, which what lies beneath samples as it is drawn.
+void QuadBatch::DrawShade(const Entry& entry) {
+  const Shading& shading = _shadings[entry.shading];
+  const Vec2 screen(_screenSize);
+  const Vec2i size = glm::max(Vec2i(glm::ceil(screen * shading.material->ShadeDetail())), Vec2i{1});
+  if (!_shade || _shade->Size() != size) {
+    _shade = std::make_unique<platform::DrawTarget>(size, platform::Texture::Sampling::Smooth);
+  }
+  // Its corners in the picture's pixels, so that it is counted as the few pixels that it is.
+  const Vec2 scale = Vec2(size) / screen;
+  Quad quad = entry.quad;
+  for (Vertex& corner : quad) corner.position *= scale;
+  Shading coarse = shading;
+  coarse.screenToWorld.x /= scale.x;
+  coarse.screenToWorld.y /= scale.y;
+
+  const platform::DrawTarget* back = _gpu.Target();
+  _gpu.DrawInto(*_shade, std::nullopt);
+  AppendClipped(quad, {Vec2{0}, Vec2(size)});
+  const platform::Shader& shader = ProgramFor(coarse).shader;
+  shader.Use();
+  SetUniforms(shader, coarse, size);
+  _atlas->Bind();
+  _gpu.DrawQuads(_corners, /*opaque=*/true);  // the shade itself, not over anything
+  _corners.clear();
+  if (back != nullptr) {
+    _gpu.DrawInto(*back, std::nullopt);
+  } else {
+    _gpu.DrawIntoView();
+  }
 }
 
 glm::vec4 QuadBatch::FoldTints(std::span<const Entry> entries) {
@@ -221,7 +299,8 @@ void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
   _cover.Clear();
   _pieces.clear();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    if (!_fades.empty() && _fades[&*entry - entries.data()] == Folded) continue;
+    const auto index = static_cast<size_t>(&*entry - entries.data());
+    if ((!_fades.empty() && _fades[index] == Folded) || index == _shadeAt) continue;
     const Rect bounds = BoundsOf(entry->quad).Intersection(entry->clip);
     if (bounds.IsEmpty() || _cover.Hides(bounds)) {
       // The first piece of a large picture may speak for the solid part of the whole.
@@ -312,50 +391,66 @@ void QuadBatch::AppendClipped(const Quad& quad, const Rect& clip) {
   }
 }
 
-void QuadBatch::Send(const Shading& shading, bool opaque, const glm::vec4& fade) {
+void QuadBatch::Send(const Shading& shading, bool opaque, const glm::vec4& fade, bool shaded) {
   if (_corners.empty()) return;
-  const bool faded = fade.a > 0;
-  const platform::Shader& shader = ProgramFor(shading, faded).shader;
+  const bool faded = fade.a > 0 || shaded;
+  const platform::Shader& shader = ProgramFor(shading, faded, shaded).shader;
   shader.Use();
-  SetUniforms(shader, shading);
+  SetUniforms(shader, shading, _screenSize);
   if (faded) shader.Set("_Fade", fade);
+  if (shaded) SetShadeUniforms(shader);
   (shading.texture != nullptr ? shading.texture : _atlas)->Bind();
   for (size_t first = 0; first < _corners.size(); first += MaxCorners) {
     _gpu.DrawQuads(std::span(_corners).subspan(first, std::min(MaxCorners, _corners.size() - first)), opaque);
   }
   _corners.clear();
-  if (!_ceiling.empty()) DrawCeiling(fade);
+  if (!_ceiling.empty()) DrawCeiling(fade, shaded);
 }
 
-// Light added beneath a tint goes no further than white would through it, as when the tint lies over it.
-void QuadBatch::DrawCeiling(const glm::vec4& fade) {
-  const auto channel = [&](float over) { return static_cast<uint8_t>(RoundToInt(Clamp01(1 - fade.a + over) * 255)); };
-  const platform::Pixel ceiling{channel(fade.r), channel(fade.g), channel(fade.b), 255};
-  for (Vertex& corner : _ceiling) corner.color = ceiling;
+// Light added beneath a tint goes no further than white would through it, as when the tint lies over it: white, as
+// the tint and the shade mix it.
+void QuadBatch::DrawCeiling(const glm::vec4& fade, bool shaded) {
+  for (Vertex& corner : _ceiling) corner.color = {255, 255, 255, 255};
   const Shading plain{.textured = false};
-  const platform::Shader& shader = ProgramFor(plain).shader;
+  const platform::Shader& shader = ProgramFor(plain, /*faded=*/true, shaded).shader;
   shader.Use();
-  SetUniforms(shader, plain);
+  SetUniforms(shader, plain, _screenSize);
+  shader.Set("_Fade", fade);
+  if (shaded) SetShadeUniforms(shader);
   for (size_t first = 0; first < _ceiling.size(); first += MaxCorners) {
     _gpu.DrawCeiling(std::span(_ceiling).subspan(first, std::min(MaxCorners, _ceiling.size() - first)));
   }
   _ceiling.clear();
 }
 
-/// Each shader comes in two: as it is, and for what lies beneath a tint, which its colour is mixed toward.
-const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading, bool faded) {
+/// Each shader comes in three: as it is, for what lies beneath a tint, which its colour is mixed toward, and for what
+/// lies beneath a shade as well.
+const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading, bool faded, bool shaded) {
   std::string_view name = shading.textured ? "sprite" : "fill";
   if (shading.material != nullptr) name = shading.material->ShaderName();
-  const std::string key = faded ? fmt::format("{} faded", name) : std::string(name);
+  const std::string key = shaded  ? fmt::format("{} shaded", name)
+                          : faded ? fmt::format("{} faded", name)
+                                  : std::string(name);
   if (const auto found = _shaders.find(key); found != _shaders.end()) return found->second;
   const std::string file = fmt::format("{}.frag", name);
   std::string source = ReadShader(file);
-  if (faded) source = FadedShaderSource(std::move(source));
+  if (shaded) {
+    source = ShadedShaderSource(std::move(source));
+  } else if (faded) {
+    source = FadedShaderSource(std::move(source));
+  }
   return _shaders.try_emplace(key, "shaders/" + file, ReadShader("sprite.vert"), source).first->second;
 }
 
-void QuadBatch::SetUniforms(const platform::Shader& shader, const Shading& shading) const {
-  shader.Set("_ScreenSize", Vec2(_screenSize));
+void QuadBatch::SetShadeUniforms(const platform::Shader& shader) const {
+  const Vec2 screen(_screenSize);
+  shader.Set("_Shade", 1);
+  shader.Set("_ShadeFrame", glm::vec4{1.F / screen, -_gpu.Origin() / screen});
+  _shade->Picture().Bind(1);
+}
+
+void QuadBatch::SetUniforms(const platform::Shader& shader, const Shading& shading, Vec2i screenSize) const {
+  shader.Set("_ScreenSize", Vec2(screenSize));
   if (shading.material == nullptr) return;
   const Affine& toWorld = shading.screenToWorld;
   shader.Set("_ScreenToWorld", glm::vec4{toWorld.x.x, toWorld.y.y, toWorld.origin});

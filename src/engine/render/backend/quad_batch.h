@@ -16,10 +16,12 @@ namespace cinder {
 
 class Material;
 
-/// Which shader draws a quad. For a material's own, also what it is told of the thing it draws.
 /// A fragment shader's source as it is built for what lies beneath a tint, which its colour is mixed toward.
 std::string FadedShaderSource(std::string source);
+/// The same, for what lies beneath a shade too, which it samples.
+std::string ShadedShaderSource(std::string source);
 
+/// Which shader draws a quad. For a material's own, also what it is told of the thing it draws.
 struct Shading {
   bool textured = true;
   const Material* material = nullptr;
@@ -42,6 +44,9 @@ struct Shading {
 /// A plain colour over the whole screen, such as the dimming behind a popup, costs a screen of pixels for nothing but
 /// a tint: it is folded into what lies beneath it instead, each of which is drawn already mixed toward it. Over an
 /// opaque bottom that gives the same picture.
+///
+/// A shade over the whole screen that changes slowly across it, such as the night, is folded in the same way: it is
+/// worked out into a small picture, and what lies beneath it is drawn already darkened by a sample of that.
 class QuadBatch {
  public:
   using Quad = std::array<platform::Vertex, 4>;
@@ -96,17 +101,24 @@ class QuadBatch {
   void Draw(std::span<const Entry> entries, std::optional<platform::Pixel> bottom = std::nullopt);
   /// Whether the entry is a plain tint over all the screen.
   bool IsTint(const Entry& entry) const;
+  /// Whether the entry is a shade over all the screen that can be worked out coarsely.
+  bool IsShade(const Entry& entry) const;
+  /// The topmost shade with no tint beneath it, drawn into its small picture, if there is one.
+  std::optional<size_t> FoldShade(std::span<const Entry> entries);
+  void DrawShade(const Entry& entry);
   /// For each entry, the tints that lie over it folded into one, premultiplied; none unless there is one to fold.
   /// Returns those over the bottom.
   glm::vec4 FoldTints(std::span<const Entry> entries);
   /// From front to back.
   void FindVisiblePieces(std::span<const Entry> entries);
   void AppendClipped(const Quad& quad, const Rect& clip);
-  void Send(const Shading& shading, bool opaque, const glm::vec4& fade);
-  /// Over the light added beneath a tint, as far as white would show through it.
-  void DrawCeiling(const glm::vec4& fade);
-  const Program& ProgramFor(const Shading& shading, bool faded = false);
-  void SetUniforms(const platform::Shader& shader, const Shading& shading) const;
+  void Send(const Shading& shading, bool opaque, const glm::vec4& fade, bool shaded);
+  /// Over the light added beneath a tint or a shade, as far as white would show through them.
+  void DrawCeiling(const glm::vec4& fade, bool shaded);
+  /// `shaded` implies `faded`.
+  const Program& ProgramFor(const Shading& shading, bool faded = false, bool shaded = false);
+  void SetUniforms(const platform::Shader& shader, const Shading& shading, Vec2i screenSize) const;
+  void SetShadeUniforms(const platform::Shader& shader) const;
 
   /// How many entries this frame begins with that are as they were in the last, and not moved by the time.
   size_t StillSinceLastFrame();
@@ -129,6 +141,9 @@ class QuadBatch {
   std::vector<platform::Vertex> _corners;
   std::vector<glm::vec4> _fades;           // of each entry being drawn, or none
   std::vector<platform::Vertex> _ceiling;  // of light added beneath a tint in the draw call being gathered
+  std::unique_ptr<platform::DrawTarget> _shade;
+  std::optional<size_t> _shadeAt;  // of the entries being drawn: the shade folded into those before it
+  Entry _bottom;                   // the screen's colour beneath a shade, where it shows
   Vec2i _screenSize{1};
   float _time = 0;
   platform::Pixel _background;
