@@ -11,6 +11,8 @@ namespace cinder {
 class PairSet {
  public:
   bool Contains(uint64_t pair) const { return _slots[SlotOf(pair)] != Free; }
+  /// Asks the processor for where the pair would be, for a look a little later.
+  void Prefetch(uint64_t pair) const { __builtin_prefetch(&_slots[HomeOf(pair)]); }
 
   void Insert(uint64_t pair) {
     if (2 * ++_count > _slots.size()) Grow();
@@ -26,11 +28,15 @@ class PairSet {
 
   /// Where it is, or else where it would go.
   size_t SlotOf(uint64_t pair) const {
-    constexpr uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
     const size_t mask = _slots.size() - 1;
-    size_t slot = (pair * GoldenRatio >> 40U) & mask;
+    size_t slot = HomeOf(pair);
     while (_slots[slot] != Free && _slots[slot] != pair) slot = (slot + 1) & mask;
     return slot;
+  }
+
+  size_t HomeOf(uint64_t pair) const {
+    constexpr uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
+    return (pair * GoldenRatio >> 40U) & (_slots.size() - 1);
   }
 
   void Grow() {

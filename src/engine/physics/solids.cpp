@@ -254,6 +254,9 @@ void Solids::Push(Mirror& mirror) {
     for (b2Body* body : mirror.bodies) {
       body->SetTransform(ToBox2d(position), 0);
       body->SetAwake(true);
+      // A lonely one meets nothing in its lane that could lie asleep against it, and a crowd moved by code would
+      // otherwise cost each of its members a search of its lane.
+      if (mirror.lane > 0) continue;
       // Box2D leaves asleep what rests on a moved static body, standing on ground that is no longer there.
       for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next)
         edge->other->SetAwake(true);

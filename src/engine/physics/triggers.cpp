@@ -10,97 +10,123 @@ constexpr float Stride = 0.12F;     // units between tests along the way
 
 }  // namespace
 
-Triggers::Sweep Triggers::SweepOf(Collider& collider) {
+uint64_t Triggers::PairOf(const Candidate& candidate) {
+  return uint64_t{candidate.older->serial} << 32U | candidate.newer->serial;
+}
+
+Triggers::Reach Triggers::SweepOf(Collider& collider) {
   if (collider._serial == 0) collider._serial = ++_lastSerial;
-  const Rect now = collider.Bounds();
+  const Outline& outline = collider.WorldOutline();
+  const Rect now = outline.Bounds();
   const std::optional<Rect> before = std::exchange(collider._lastBounds, now);
   Vec2 travel = before ? now.Centre() - before->Centre() : Vec2{0};
   if (glm::dot(travel, travel) > LongestTravel * LongestTravel) travel = {};
   const Rect reach{now.min - glm::max(travel, Vec2{0}), now.size + glm::abs(travel)};
-  return {.reach = reach,
+  _sweeps.push_back({.travel = travel, .collider = &collider});
+  return {.low = reach.min,
           .high = reach.Max(),
-          .meets = _settings.MetBy(collider.GetLayer()),
-          .layer = collider.GetLayer(),
-          .isTrigger = collider.IsTrigger(),
-          .isLine = collider.WorldOutline().GetKind() == Outline::Kind::Line,
-          .changed = before != now,
           .serial = collider._serial,
-          .travel = travel,
-          .collider = &collider};
+          .sweep = static_cast<uint32_t>(_sweeps.size() - 1),
+          .isTrigger = collider.IsTrigger(),
+          .isLine = outline.GetKind() == Outline::Kind::Line,
+          .changed = before != now};
 }
 
 void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std::vector<Contact>& contacts) {
   _sweeps.clear();
-  for (const std::vector<Collider*>& colliders : listed) {
-    if (colliders.empty() || _settings.MetBy(colliders.front()->GetLayer()).IsEmpty()) continue;
-    const auto first = static_cast<std::ptrdiff_t>(_sweeps.size());
-    for (Collider* collider : colliders) {
-      if (collider->IsPresent()) _sweeps.push_back(SweepOf(*collider));
-    }
-    std::ranges::sort(_sweeps.begin() + first, _sweeps.end(), {}, [](const Sweep& sweep) { return sweep.reach.min.x; });
-  }
+  _reaches.clear();
   _layers.clear();
-  for (auto first = _sweeps.begin(); first != _sweeps.end();) {
-    const auto end =
-        std::find_if(first, _sweeps.end(), [&](const Sweep& sweep) { return sweep.layer != first->layer; });
-    const bool anyTrigger = std::any_of(first, end, [](const Sweep& sweep) { return sweep.isTrigger; });
-    _layers.push_back({{std::exchange(first, end), end}, anyTrigger});
+  _layerEnds.clear();
+  for (const std::vector<Collider*>& colliders : listed) {
+    if (colliders.empty()) continue;
+    const Layer layer = colliders.front()->GetLayer();
+    const LayerMask meets = _settings.MetBy(layer);
+    if (meets.IsEmpty()) continue;
+    const auto first = static_cast<std::ptrdiff_t>(_reaches.size());
+    bool anyTrigger = false;
+    for (Collider* collider : colliders) {
+      if (collider->IsPresent()) anyTrigger |= _reaches.emplace_back(SweepOf(*collider)).isTrigger;
+    }
+    if (_reaches.begin() + first == _reaches.end()) continue;
+    // Only the bounds are moved about.
+    std::sort(_reaches.begin() + first, _reaches.end(),
+              [](const Reach& a, const Reach& b) { return a.low.x < b.low.x; });
+    _layers.push_back({.layer = layer, .meets = meets, .anyTrigger = anyTrigger});
+    _layerEnds.push_back(_reaches.size());
+  }
+  for (size_t i = 0, first = 0; i < _layers.size(); first = _layerEnds[i++])
+    _layers[i].reaches = std::span(_reaches).subspan(first, _layerEnds[i] - first);
+
+  _candidates.clear();
+  // Layer against layer, so that a crowd costs nothing for standing close to its own kind.
+  for (const LayerReaches& lefts : _layers) {
+    for (const LayerReaches& rights : _layers) {
+      // Solids that touch each other are Box2D's business.
+      if (lefts.meets.Contains(rights.layer) && (lefts.anyTrigger || rights.anyTrigger))
+        FindRightwards(lefts.reaches, rights.reaches);
+    }
   }
 
   std::swap(_wereTouching, _touching);
   _touching.Clear();
   const auto firstNew = static_cast<std::ptrdiff_t>(contacts.size());
-  // Layer against layer, so that a crowd costs nothing for standing close to its own kind.
-  for (const LayerSweeps& lefts : _layers) {
-    for (const LayerSweeps& rights : _layers) {
-      const bool meet = lefts.sweeps.front().meets.Contains(rights.sweeps.front().layer);
-      // Solids that touch each other are Box2D's business.
-      if (meet && (lefts.anyTrigger || rights.anyTrigger)) TestRightwards(lefts.sweeps, rights.sweeps, contacts);
+  // A crowd's pairs are too many for the processor's nearer caches, so each is asked for a few pairs ahead.
+  constexpr size_t Ahead = 16;
+  for (size_t i = 0; i < _candidates.size(); ++i) {
+    if (i + Ahead < _candidates.size()) {
+      const uint64_t pair = PairOf(_candidates[i + Ahead]);
+      _wereTouching.Prefetch(pair);
+      _touching.Prefetch(pair);
     }
+    Test(_candidates[i], contacts);
   }
   std::ranges::sort(contacts.begin() + firstNew, contacts.end(), {}, [](const Contact& contact) {
     return std::tuple(contact.when, contact.a->_serial, contact.b->_serial);
   });
 }
 
-void Triggers::TestRightwards(Sweeps lefts, Sweeps rights, std::vector<Contact>& contacts) {
+void Triggers::FindRightwards(std::span<const Reach> lefts, std::span<const Reach> rights) {
   auto next = rights.begin();
-  for (const Sweep& left : lefts) {
-    while (next != rights.end() && next->reach.min.x < left.reach.min.x) ++next;
+  for (const Reach& left : lefts) {
+    while (next != rights.end() && next->low.x < left.low.x) ++next;
     // These begin within its reach along x, so only y is left to ask about.
-    for (auto right = next; right != rights.end() && right->reach.min.x <= left.high.x; ++right) {
-      if (right->reach.min.y > left.high.y || left.reach.min.y > right->high.y) continue;
+    for (auto right = next; right != rights.end() && right->low.x <= left.high.x; ++right) {
+      if (right->low.y > left.high.y || left.low.y > right->high.y) continue;
       if (!(left.isTrigger || right->isTrigger)) continue;
       const bool leftIsOlder = left.serial < right->serial;
       // Two that begin level come up twice, once each way round.
-      if (!leftIsOlder && right->reach.min.x == left.reach.min.x) continue;
-      Test(leftIsOlder ? left : *right, leftIsOlder ? *right : left, contacts);
+      if (!leftIsOlder && right->low.x == left.low.x) continue;
+      _candidates.push_back(leftIsOlder ? Candidate{&left, &*right} : Candidate{&*right, &left});
     }
   }
 }
 
-void Triggers::Test(const Sweep& older, const Sweep& newer, std::vector<Contact>& contacts) {
-  const uint64_t pair = uint64_t{older.serial} << 32 | newer.serial;
-  const bool moved = older.changed || newer.changed;
+void Triggers::Test(const Candidate& candidate, std::vector<Contact>& contacts) {
+  const Reach& older = *candidate.older;
+  const Reach& newer = *candidate.newer;
+  const uint64_t pair = PairOf(candidate);
   const bool wereTouching = _wereTouching.Contains(pair);
+  const bool moved = older.changed || newer.changed;
   // Two compact shapes part when their bounds do, which spares a flame in a crowd most of its tests.
   if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Insert(pair);
 
-  const Outline& olderOutline = older.collider->WorldOutline();
-  const Outline& newerOutline = newer.collider->WorldOutline();
+  const Sweep& olderSweep = _sweeps[older.sweep];
+  const Sweep& newerSweep = _sweeps[newer.sweep];
+  const Outline& olderOutline = olderSweep.collider->WorldOutline();
+  const Outline& newerOutline = newerSweep.collider->WorldOutline();
   if (wereTouching) {
     if (newerOutline.Overlaps(olderOutline)) _touching.Insert(pair);
     return;
   }
 
-  if (&older.collider->GetObject() == &newer.collider->GetObject()) return;
-  const Vec2 travel = newer.travel - older.travel;
+  if (&olderSweep.collider->GetObject() == &newerSweep.collider->GetObject()) return;
+  const Vec2 travel = newerSweep.travel - olderSweep.travel;
   const int strides = moved ? 1 + static_cast<int>(Length(travel) / Stride) : 0;
   for (int stride = 1; stride <= strides; ++stride) {
     const float when = static_cast<float>(stride) / static_cast<float>(strides);
     if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
     _touching.Insert(pair);
-    contacts.emplace_back(*older.collider, *newer.collider, when);
+    contacts.emplace_back(*olderSweep.collider, *newerSweep.collider, when);
     return;
   }
 }

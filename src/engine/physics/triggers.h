@@ -19,35 +19,50 @@ class Triggers {
   void FindContacts(std::span<const std::vector<Collider*>> listed, std::vector<Contact>& contacts);
 
  private:
-  /// A collider's way through the frame.
-  struct Sweep {
-    Rect reach;
-    Vec2 high{0};  // the far corner of the reach
-    LayerMask meets;
-    Layer layer;
+  /// What a pair asks about first, kept apart from the rest and in order of left edges, so that a crowd is walked
+  /// through in few cache lines.
+  struct Reach {
+    Vec2 low{0};
+    Vec2 high{0};
+    uint32_t serial = 0;
+    uint32_t sweep = 0;  // its place in `_sweeps`
     bool isTrigger = false;
     bool isLine = false;
     bool changed = false;
-    uint32_t serial = 0;
+  };
+
+  /// The rest of a collider's way through the frame.
+  struct Sweep {
     Vec2 travel{0};
     Collider* collider = nullptr;
   };
 
-  /// Those of one layer, by their left edges.
-  using Sweeps = std::span<const Sweep>;
-  struct LayerSweeps {
-    Sweeps sweeps;
+  /// Those of one layer.
+  struct LayerReaches {
+    std::span<const Reach> reaches;
+    Layer layer;
+    LayerMask meets;
     bool anyTrigger = false;
   };
 
-  Sweep SweepOf(Collider& collider);
-  /// Tests each of `lefts` against those of `rights` that begin within its reach.
-  void TestRightwards(Sweeps lefts, Sweeps rights, std::vector<Contact>& contacts);
-  void Test(const Sweep& older, const Sweep& newer, std::vector<Contact>& contacts);
+  /// Two whose reaches overlap, the older first.
+  struct Candidate {
+    const Reach* older;
+    const Reach* newer;
+  };
+
+  Reach SweepOf(Collider& collider);
+  /// Lists each of `lefts` with those of `rights` that begin within its reach.
+  void FindRightwards(std::span<const Reach> lefts, std::span<const Reach> rights);
+  void Test(const Candidate& candidate, std::vector<Contact>& contacts);
+  static uint64_t PairOf(const Candidate& candidate);
 
   const PhysicsSettings& _settings;
   std::vector<Sweep> _sweeps;
-  std::vector<LayerSweeps> _layers;
+  std::vector<Reach> _reaches;
+  std::vector<LayerReaches> _layers;
+  std::vector<size_t> _layerEnds;  // in `_reaches`, of each of `_layers`
+  std::vector<Candidate> _candidates;
   PairSet _touching;  // pairs of serials
   PairSet _wereTouching;
   uint32_t _lastSerial = 0;

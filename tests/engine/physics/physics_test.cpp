@@ -179,13 +179,23 @@ TEST_F(PhysicsTest, ContactsFollowTheLayersAndSurviveWhatTheirHandlersDo) {
 
 TEST_F(PhysicsTest, EveryPairOfAHeapMeetsOnceHoweverLongItStays) {
   std::vector<Probe*> heap;
-  for (int i = 0; i < 30; ++i) {
-    const Vec2 place{0.01F * static_cast<float>(i % 3), 0};  // many of them level with each other
-    heap.push_back(&At(place, Make(R"({"layer": "Enemy", "CircleCollider": {"radius": 0.05}})")).Add<Probe>());
-    heap.push_back(&At(place, Make(Bullet)).Add<Probe>());
-  }
+  const auto pile = [&] {
+    for (int i = 0; i < 30; ++i) {
+      const Vec2 place{0.01F * static_cast<float>(i % 3), 0};  // many of them level with each other
+      heap.push_back(&At(place, Make(R"({"layer": "Enemy", "CircleCollider": {"radius": 0.05}})")).Add<Probe>());
+      Probe& bullet = At(place, Make(Bullet)).Add<Probe>();
+      bullet.on["update"] = [&bullet] { bullet.GetObject().Translate({1e-4F, 0}); };  // so that no pair stands still
+      heap.push_back(&bullet);
+    }
+  };
+  pile();
   player->Wait(0.1F);
   for (Probe* probe : heap) EXPECT_EQ(probe->Count("contact"), 30);
+  // Far more pairs begin to touch in one frame than were touching, and those that were are still not new.
+  pile();
+  pile();
+  player->Wait(0.1F);
+  for (Probe* probe : heap) EXPECT_EQ(probe->Count("contact"), 90);
 }
 
 TEST_F(PhysicsTest, ASolidThatBecameATriggerLeavesNothingBehind) {
