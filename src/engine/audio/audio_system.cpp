@@ -1,5 +1,7 @@
 #include "engine/audio/audio_system.h"
 
+#include <chrono>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/ogg_reader.h"
 #include "engine/audio/playback.h"
@@ -12,15 +14,23 @@ AudioSystem::AudioSystem(AudioOutput output) {
   if (output == AudioOutput::None) return;
   _speaker = output == AudioOutput::Device ? platform::Speaker::OpenDevice() : platform::Speaker::OpenLoopback();
   if (_speaker) {
-    LoadEffects();
+    std::vector<const AudioClip*> clips;
+    for (const AudioClip& clip : ClipCatalogue::Get().All()) {
+      if (!clip.isStreamed) clips.push_back(&clip);
+    }
+    _effects = std::async(std::launch::async, LoadEffects, std::move(clips));
   } else {
     Log::Warning("There is no audio device, so the game will be silent.");
   }
 }
 
-AudioSystem::~AudioSystem() = default;
+// The buffers go before the speaker does.
+AudioSystem::~AudioSystem() {
+  if (_effects.valid()) _effects.wait();
+}
 
 void AudioSystem::Update() {
+  TakeEffects(/*wait=*/false);
   const Seconds deltaTime = Time::Delta(Clock::Unscaled);
   _sources.ForEach([deltaTime](AudioSource& source) { source.Advance(deltaTime); });
   std::erase_if(_tails, [this, deltaTime](Tail& tail) {
@@ -64,18 +74,31 @@ std::unique_ptr<Playback> AudioSystem::MakePlayback() const {
 }
 
 const platform::SoundBuffer* AudioSystem::BufferOf(const AudioClip& clip) const {
+  TakeEffects(/*wait=*/true);
   const auto found = _buffers.find(&clip);
   return found != _buffers.end() ? found->second.get() : nullptr;
 }
 
-void AudioSystem::LoadEffects() {
+// The sound output takes buffers from any thread.
+AudioSystem::Effects AudioSystem::LoadEffects(std::vector<const AudioClip*> clips) {
+  Effects effects;
+  Log::RedirectThisThread(
+      [&](Severity severity, std::string_view line) { effects.lines.emplace_back(severity, line); });
   std::vector<int16_t> space;
-  for (const AudioClip& clip : ClipCatalogue::Get().All()) {
-    if (clip.isStreamed) continue;
-    OggReader reader(clip);
+  for (const AudioClip* clip : clips) {
+    OggReader reader(*clip);
     space.resize(reader.SampleCount());
-    if (!space.empty()) _buffers[&clip] = std::make_unique<platform::SoundBuffer>(reader.Read(space));
+    if (!space.empty()) effects.buffers[clip] = std::make_unique<platform::SoundBuffer>(reader.Read(space));
   }
+  Log::RedirectThisThread({});
+  return effects;
+}
+
+void AudioSystem::TakeEffects(bool wait) const {
+  if (!_effects.valid() || (!wait && _effects.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) return;
+  Effects effects = _effects.get();
+  _buffers = std::move(effects.buffers);
+  for (const auto& [severity, line] : effects.lines) Log::Write(severity, line);
 }
 
 }  // namespace cinder
