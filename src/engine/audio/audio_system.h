@@ -1,16 +1,13 @@
 #pragma once
 
-#include <future>
+#include <cstddef>
 #include <map>
 #include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/playback.h"
-#include "engine/base/log.h"
 #include "engine/base/safe_list.h"
 
 namespace cinder {
@@ -52,25 +49,20 @@ class AudioSystem : public Current<AudioSystem> {
   /// still applies: `controls` hold the source's own gain.
   void DieAway(std::unique_ptr<Playback> playback, MixerGroup group, const Playback::Controls& controls,
                Seconds duration);
-  /// Waits for the effects, if they are still being decoded.
+  /// Decodes the rest of the clip at once if its turn has not come yet.
   const platform::SoundBuffer* BufferOf(const AudioClip& clip) const;
-
-  using Buffers = std::map<const AudioClip*, std::unique_ptr<platform::SoundBuffer>>;
-  struct Effects {
-    Buffers buffers;
-    std::vector<std::pair<Severity, std::string>> lines;  // logged as they were decoded
-  };
-  /// Decoding every effect takes longer than all else in the engine's start, and nothing plays one until the game
-  /// has begun: so it is done on a thread of its own, while the window opens and the first frames are drawn.
-  static Effects LoadEffects(std::vector<const AudioClip*> clips);
-  /// Once they are decoded; `wait` for them if they are not.
-  void TakeEffects(bool wait) const;
+  /// Decodes about that many samples of the next effects.
+  void LoadEffects(size_t samples) const;
 
   AudioMixer _mixer;
   std::unique_ptr<platform::Speaker> _speaker;
-  mutable Buffers _buffers;
-  mutable std::future<Effects> _effects;  // until they are taken into `_buffers`
-  SafeList<AudioSource> _sources;         // those playing or paused
+  mutable std::map<const AudioClip*, std::unique_ptr<platform::SoundBuffer>> _buffers;
+  // Decoding all the effects takes longer than the rest of the engine's start, and none plays before the game has
+  // begun: so they are decoded a little each frame, in this order, beside the first frames.
+  struct Loading;
+  mutable std::vector<const AudioClip*> _notLoaded;
+  mutable std::unique_ptr<Loading> _loading;  // the first of them, begun
+  SafeList<AudioSource> _sources;             // those playing or paused
   struct Tail {
     std::unique_ptr<Playback> playback;
     MixerGroup group;
