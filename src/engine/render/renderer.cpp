@@ -61,24 +61,19 @@ void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
   const Camera* camera = Camera::Main();
   _parts->view = view;
   const platform::Pixel background = ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black);
-  const auto walk = [&] {
-    _parts->gpu.BeginFrame(view, background);
-    _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)),
-                             background, _parts->atlas.Texture());
-    Painter painter(_parts->atlas, _parts->batch, view.size);
-    if (camera != nullptr) {
-      painter.SetView(camera->WorldToScreenMatrix());
-      _parts->world.Draw(painter);
-    }
-    if (overlay) {
-      painter.SetView({});
-      overlay(painter);
-    }
-  };
-  // What the frame shows for the first time is gathered on a first walk, and read all at once.
-  _parts->atlas.DeferLoading();
-  walk();
-  if (_parts->atlas.LoadDeferred()) walk();
+  _parts->gpu.BeginFrame(view, background);
+  _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)),
+                           background, _parts->atlas.Texture());
+
+  Painter painter(_parts->atlas, _parts->batch, view.size);
+  if (camera != nullptr) {
+    painter.SetView(camera->WorldToScreenMatrix());
+    _parts->world.Draw(painter);
+  }
+  if (overlay) {
+    painter.SetView({});
+    overlay(painter);
+  }
   _parts->batch.EndFrame();
 }
 

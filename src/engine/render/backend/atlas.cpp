@@ -2,10 +2,6 @@
 
 #include <stb_rect_pack.h>
 
-#include <deque>
-#include <future>
-#include <utility>
-
 #include "engine/base/log.h"
 #include "engine/render/backend/pixels.h"
 
@@ -22,20 +18,6 @@ platform::Bitmap LoadPicture(const std::string& path, int reduction, bool grey) 
   for (int i = 0; i < reduction; ++i) picture = Halved(*picture);
   if (grey) Desaturate(*picture);
   return std::move(*picture);
-}
-
-/// A picture read on a thread of its own, with the lines that it logged meanwhile, for the main thread to write.
-struct ReadPicture {
-  platform::Bitmap picture;
-  std::vector<std::pair<Severity, std::string>> lines;
-};
-
-ReadPicture ReadOnAThread(const std::string& path, int reduction, bool grey) {
-  ReadPicture read;
-  Log::RedirectThisThread([&](Severity severity, std::string_view line) { read.lines.emplace_back(severity, line); });
-  read.picture = LoadPicture(path, reduction, grey);
-  Log::RedirectThisThread({});
-  return read;
 }
 
 /// Writes that part of the picture framed by a copy of its own edge, so that sampling at the edge takes in nothing
@@ -95,13 +77,6 @@ const AtlasPatch& Atlas::FindOrAdd(const Key& key, Maker make) {
 
 const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool grey) {
   const Key key{&sprite, static_cast<uint64_t>(reduction) * 2 + (grey ? 1 : 0)};
-  if (_isDeferring && !_patches.contains(key)) {
-    if (std::ranges::find(_deferred, key, &Deferred::key) == _deferred.end()) {
-      _deferred.push_back({key, fmt::format("{}/{}.png", _spriteFolder, sprite.name), reduction, grey});
-    }
-    static const AtlasPatch Nothing;
-    return Nothing;
-  }
   return FindOrAdd(
       key, [&] { return Store(LoadPicture(fmt::format("{}/{}.png", _spriteFolder, sprite.name), reduction, grey)); });
 }
@@ -119,32 +94,6 @@ const AtlasPatch& Atlas::ForGlyph(const GlyphShape& shape, int pixelsPerEm) {
 
 const AtlasPatch& Atlas::White() {
   return FindOrAdd({}, [&] { return Store(platform::Bitmap({1, 1}, {255, 255, 255, 255})); });
-}
-
-void Atlas::DeferLoading() { _isDeferring = true; }
-
-bool Atlas::LoadDeferred() {
-  _isDeferring = false;
-  if (_deferred.empty()) return false;
-  const std::vector<Deferred> deferred = std::exchange(_deferred, {});
-  // Each picture waits in memory until it is packed, so only a few are read at once.
-  constexpr size_t AtOnce = 4;
-  std::deque<std::future<ReadPicture>> reading;
-  auto next = deferred.begin();
-  const auto readNext = [&] {
-    reading.push_back(std::async(std::launch::async, ReadOnAThread, next->path, next->reduction, next->grey));
-    ++next;
-  };
-  while (next != deferred.end() && reading.size() < AtOnce) readNext();
-  for (const Deferred& picture : deferred) {
-    ReadPicture read = reading.front().get();
-    reading.pop_front();
-    if (next != deferred.end()) readNext();
-    for (const auto& [severity, line] : read.lines) Log::Write(severity, line);
-    const AtlasPatch patch = Store(read.picture);  // may empty the map
-    _patches.emplace(picture.key, patch);
-  }
-  return true;
 }
 
 AtlasPatch Atlas::Store(const platform::Bitmap& picture) {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 
 #include "engine/render/backend/font.h"
@@ -50,14 +49,6 @@ class Atlas {
   const AtlasPatch& ForGlyph(const GlyphShape& shape, int pixelsPerEm);
   const AtlasPatch& White();
 
-  /// From now until `LoadDeferred`, a sprite that is not in the atlas yet is only noted, and drawn as nothing. Reading
-  /// a picture takes far longer than drawing it: a frame that meets new ones is walked once to find them all, and
-  /// then again once they are read side by side.
-  void DeferLoading();
-  /// Reads the sprites noted since `DeferLoading`, several at once, and packs them in the order they were asked for.
-  /// False if there were none, and the frame need not be walked again.
-  bool LoadDeferred();
-
  private:
   /// A sprite and its treatment, or a glyph and its size, or for the white patch nothing.
   struct Key {
@@ -70,12 +61,6 @@ class Atlas {
     size_t operator()(const Key& key) const { return std::hash<const Sprite*>()(key.sprite) + key.variant; }
   };
   class Packer;
-  struct Deferred {
-    Key key;
-    std::string path;
-    int reduction = 0;
-    bool grey = false;
-  };
 
   template <class Maker>
   const AtlasPatch& FindOrAdd(const Key& key, Maker make);
@@ -88,8 +73,6 @@ class Atlas {
   std::unique_ptr<Packer> _packer;
   std::unordered_map<Key, AtlasPatch, KeyHash> _patches;
   std::vector<std::unique_ptr<InkMap>> _inkMaps;
-  bool _isDeferring = false;
-  std::vector<Deferred> _deferred;
 };
 
 }  // namespace cinder
