@@ -17,14 +17,19 @@ foreach(folder data shaders)
   file(CREATE_LINK "${CINDERLINE_CONTENT}/${folder}" "${CINDERLINE_ASSETS}/${folder}" SYMBOLIC)
 endforeach()
 
+# What rsvg-convert writes is written again in the form that the game reads fastest.
+add_executable(repack_png tools/assets/repack_png.cpp)
+target_link_libraries(repack_png PRIVATE PkgConfig::stb ZLIB::ZLIB)
+
 file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS "${CINDERLINE_CONTENT}/art/*")
 # The list is an input too, so that deleting a sheet deletes its sprites.
 file(CONFIGURE OUTPUT art_sources.txt CONTENT "${art_sources}")
 add_custom_command(
   OUTPUT "${CINDERLINE_ASSETS}/sprites/index.txt"
   COMMAND Python3::Interpreter tools/assets/build_art.py content/art "${CINDERLINE_ASSETS}/sprites"
-          "${PROJECT_BINARY_DIR}/art_digests.json"
+          "${PROJECT_BINARY_DIR}/art_digests.json" $<TARGET_FILE:repack_png>
   DEPENDS ${art_sources} "${PROJECT_BINARY_DIR}/art_sources.txt" "${PROJECT_SOURCE_DIR}/tools/assets/build_art.py"
+          repack_png
           "${PROJECT_SOURCE_DIR}/tools/assets/sheets.py" "${PROJECT_SOURCE_DIR}/tools/assets/incremental.py"
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   COMMENT "Rasterising the art")

@@ -1,13 +1,15 @@
 #include "platform/frame_pacer.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/clock.h"
 
 namespace cinder::platform {
 
-FramePacer::FramePacer() : _frameStart(MonotonicSeconds()), _due(_frameStart) {}
+// The first frame is due at once: nothing came before it to wait for.
+FramePacer::FramePacer() : _frameStart(MonotonicSeconds()), _due(-std::numeric_limits<double>::infinity()) {}
 
 double FramePacer::WaitForNextFrame(int framesPerSecond) {
   const double period = framesPerSecond > 0 ? 1.0 / framesPerSecond : 0;

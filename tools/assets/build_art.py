@@ -12,6 +12,8 @@ from incremental import digest, refresh
 from sheets import SheetError, read_sheet
 
 LONGEST_SIDE = 2400  # texels; anything larger would crowd the rest out of the game's atlas
+# How the pictures are written after rasterising: a change here draws them all again.
+ENCODING = "rows unfiltered, deflate 9"
 
 
 def check(sprite):
@@ -41,11 +43,11 @@ def index_line(sprite):
     return " ".join([sprite.name, *(f"{number:g}" for number in (*sprite.box, *sprite.border, sprite.density))]) + "\n"
 
 
-def build(art_root, output, record):
+def build(art_root, output, record, repack):
     sprites = read_sprites(art_root)
-    digests = {name: digest(sprite.svg, sprite.density) for name, sprite in sprites.items()}
+    digests = {name: digest(sprite.svg, sprite.density, ENCODING) for name, sprite in sprites.items()}
     refresh(output, ".png", record, digests,
-            make=lambda name, png: sprites[name].rasterise(png, sprites[name].density),
+            make=lambda name, png: sprites[name].rasterise(png, sprites[name].density, repack),
             index_line=lambda name, _: index_line(sprites[name]))
 
 
@@ -54,8 +56,9 @@ def main():
     parser.add_argument("art", type=Path, help="the folder of sheets")
     parser.add_argument("output", type=Path, help="the folder for the pictures and their index")
     parser.add_argument("record", type=Path, help="the file that remembers what has been drawn")
+    parser.add_argument("repack", type=Path, help="the program that writes each picture again, for reading fast")
     options = parser.parse_args()
-    build(options.art, options.output, options.record)
+    build(options.art, options.output, options.record, options.repack)
 
 
 if __name__ == "__main__":

@@ -22,10 +22,13 @@ class Sprite:
     density: float
     svg: str  # a document that draws this sprite alone
 
-    def rasterise(self, png: Path, density: float):
+    def rasterise(self, png: Path, density: float, repack: Path | None = None):
+        """`repack` is the program that writes the picture again for the game; a preview needs none."""
         width, height = (max(1, round(side * density)) for side in self.box[2:])
         command = ["rsvg-convert", "-w", str(width), "-h", str(height), "-o", str(png)]
         result = subprocess.run(command, input=self.svg, text=True, capture_output=True)
+        if result.returncode == 0 and repack:
+            result = subprocess.run([repack, png], text=True, capture_output=True)
         if result.returncode != 0:
             raise SheetError(f"{self.name}: {result.stderr.strip()}")
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -48,13 +49,20 @@ class AudioSystem : public Current<AudioSystem> {
   /// still applies: `controls` hold the source's own gain.
   void DieAway(std::unique_ptr<Playback> playback, MixerGroup group, const Playback::Controls& controls,
                Seconds duration);
+  /// Decodes the rest of the clip at once if its turn has not come yet.
   const platform::SoundBuffer* BufferOf(const AudioClip& clip) const;
-  void LoadEffects();
+  /// Decodes about that many samples of the next effects.
+  void LoadEffects(size_t samples) const;
 
   AudioMixer _mixer;
   std::unique_ptr<platform::Speaker> _speaker;
-  std::map<const AudioClip*, std::unique_ptr<platform::SoundBuffer>> _buffers;
-  SafeList<AudioSource> _sources;  // those playing or paused
+  mutable std::map<const AudioClip*, std::unique_ptr<platform::SoundBuffer>> _buffers;
+  // Decoding all the effects takes longer than the rest of the engine's start, and none plays before the game has
+  // begun: so they are decoded a little each frame, in this order, beside the first frames.
+  struct Loading;
+  mutable std::vector<const AudioClip*> _notLoaded;
+  mutable std::unique_ptr<Loading> _loading;  // the first of them, begun
+  SafeList<AudioSource> _sources;             // those playing or paused
   struct Tail {
     std::unique_ptr<Playback> playback;
     MixerGroup group;

@@ -35,6 +35,19 @@ TEST_F(Audio, EveryClipIsAudibleAndEveryTrackLong) {
   }
 }
 
+// The effects are decoded a little a frame after the start, and one can be wanted before its turn, as another is half
+// done.
+TEST_F(Audio, AnEffectSoundsTheSameHoweverSoonAfterTheStartItPlays) {
+  const auto heard = [&](int framesBefore) {
+    LaunchWith(AudioOutput::Loopback);
+    for (int i = 0; i < framesBefore; ++i) player->Frame();
+    Play("effects/victory");
+    return AudioSystem::Get().Listen(4);
+  };
+  const std::vector<float> inTurn = heard(300);
+  for (const int framesBefore : {0, 1, 3}) EXPECT_TRUE(heard(framesBefore) == inTurn) << framesBefore;
+}
+
 TEST_F(Audio, AGroupsLevelIsInDecibelsAndLeavesTheOtherAlone) {
   const auto loudnessAt = [this](float effects, float music) {
     AudioMixer::Get().SetDecibels("SFXVolume", effects);
