@@ -75,46 +75,39 @@ int Paeth(int left, int up, int upLeft) {
   return toLeft <= toUp && toLeft <= toUpLeft ? left : nearer;
 }
 
-/// Undoes a row's filter, from `channels` bytes a texel in `in` to four in `row`, beneath the row `above`. `guess`
-/// takes the texel's neighbours to the left, above, and above to the left.
-template <size_t channels, class Guess>
-void UnfilterRow(const uint8_t* in, uint8_t* row, const uint8_t* above, size_t width, Guess guess) {
-  if constexpr (channels == Channels) {
-    // The same bytes, moved: each is read before it is written over.
-    for (size_t c = 0; c < Channels; ++c) row[c] = static_cast<uint8_t>(in[c] + guess(0, above[c], 0));
-    for (size_t i = Channels; i < width * Channels; ++i) {
-      row[i] = static_cast<uint8_t>(in[i] + guess(row[i - Channels], above[i], above[i - Channels]));
-    }
-  } else {
-    std::array<uint8_t, Channels> texel{0, 0, 0, 255};
-    for (size_t c = 0; c < channels; ++c) texel[c] = static_cast<uint8_t>(in[c] + guess(0, above[c], 0));
-    std::memcpy(row, texel.data(), Channels);
-    for (size_t x = 1; x < width; ++x) {
-      const uint8_t* source = in + (x * channels);
-      uint8_t* target = row + (x * Channels);
-      const uint8_t* over = above + (x * Channels);
-      for (size_t c = 0; c < channels; ++c) {
-        texel[c] = static_cast<uint8_t>(source[c] + guess(target[c - Channels], over[c], over[c - Channels]));
-      }
-      std::memcpy(target, texel.data(), Channels);
-    }
+/// Undoes a row's filter, from `in` to `row`, which may be the same place or lie before it, beneath the row `above`.
+/// `guess` takes a byte's neighbours to the left, above, and above to the left, each `step` bytes away.
+template <size_t step, class Guess>
+void UnfilterRow(const uint8_t* in, uint8_t* row, const uint8_t* above, size_t bytes, Guess guess) {
+  for (size_t i = 0; i < step; ++i) row[i] = static_cast<uint8_t>(in[i] + guess(0, above[i], 0));
+  for (size_t i = step; i < bytes; ++i) {
+    row[i] = static_cast<uint8_t>(in[i] + guess(row[i - step], above[i], above[i - step]));
   }
 }
 
-template <size_t channels>
-void Unfilter(uint8_t filter, const uint8_t* in, uint8_t* row, const uint8_t* above, size_t width) {
+template <size_t step>
+void Unfilter(uint8_t filter, const uint8_t* in, uint8_t* row, const uint8_t* above, size_t bytes) {
   switch (filter) {
-    case 1: return UnfilterRow<channels>(in, row, above, width, [](int left, int, int) { return left; });
-    case 2: return UnfilterRow<channels>(in, row, above, width, [](int, int up, int) { return up; });
-    case 3: return UnfilterRow<channels>(in, row, above, width, [](int left, int up, int) { return (left + up) / 2; });
-    case 4: return UnfilterRow<channels>(in, row, above, width, Paeth);
-    default: return UnfilterRow<channels>(in, row, above, width, [](int, int, int) { return 0; });
+    case 1: return UnfilterRow<step>(in, row, above, bytes, [](int left, int, int) { return left; });
+    case 2: return UnfilterRow<step>(in, row, above, bytes, [](int, int up, int) { return up; });
+    case 3: return UnfilterRow<step>(in, row, above, bytes, [](int left, int up, int) { return (left + up) / 2; });
+    case 4: return UnfilterRow<step>(in, row, above, bytes, Paeth);
+    default: return UnfilterRow<step>(in, row, above, bytes, [](int, int, int) { return 0; });
+  }
+}
+
+/// Spreads a row of RGB to RGBA, from the front, which is safe where the RGB lies no earlier than the RGBA.
+void Spread(const uint8_t* rgb, uint8_t* rgba, size_t width) {
+  for (size_t x = 0; x < width; ++x) {
+    const std::array<uint8_t, Channels> texel{rgb[3 * x], rgb[(3 * x) + 1], rgb[(3 * x) + 2], 255};
+    std::memcpy(rgba + (x * Channels), texel.data(), Channels);
   }
 }
 
 /// Inflates the rows straight into the bitmap's own pixels and undoes their filters there, so that a picture takes
-/// no more memory than itself while it is read. The inflated rows lie at the end of the pixels: each texel is read
-/// before the texels written ahead of it reach it.
+/// no more memory than itself while it is read. The inflated rows lie at the end of the pixels, and each row is
+/// written to its place no later than its own inflated bytes lie: RGBA at once, and RGB a row behind, once the next
+/// row no longer needs it.
 std::optional<Bitmap> DecodePlainPng(const PlainPng& png) {
   const auto width = static_cast<size_t>(png.size.x);
   const auto height = static_cast<size_t>(png.size.y);
@@ -129,25 +122,26 @@ std::optional<Bitmap> DecodePlainPng(const PlainPng& png) {
   bitmap.size = png.size;
   bitmap.pixels.resize((bytes + Channels - 1) / Channels);
   auto* const out = reinterpret_cast<uint8_t*>(bitmap.pixels.data());
-  const size_t first = (bitmap.pixels.size() * Channels) - inflatedBytes;
-  const int inflated = stbi_zlib_decode_buffer(reinterpret_cast<char*>(out + first), static_cast<int>(inflatedBytes),
+  uint8_t* const inflatedRows = out + (bitmap.pixels.size() * Channels) - inflatedBytes;
+  const int inflated = stbi_zlib_decode_buffer(reinterpret_cast<char*>(inflatedRows), static_cast<int>(inflatedBytes),
                                                png.compressed.data(), static_cast<int>(png.compressed.size()));
   if (inflated != static_cast<int>(inflatedBytes)) return std::nullopt;
 
   const size_t outRow = width * Channels;
   const std::vector<uint8_t> nothingAbove(outRow);
   for (size_t y = 0; y < height; ++y) {
-    const uint8_t* in = out + first + (y * rowBytes);
-    const uint8_t filter = *in;
+    uint8_t* const in = inflatedRows + (y * rowBytes);
+    const uint8_t filter = in[0];
     if (filter > 4) return std::nullopt;
-    uint8_t* const row = out + (y * outRow);
-    const uint8_t* const above = y > 0 ? row - outRow : nothingAbove.data();
-    if (channels == 4) {
-      Unfilter<4>(filter, in + 1, row, above, width);
+    if (channels == Channels) {
+      uint8_t* const row = out + (y * outRow);
+      Unfilter<Channels>(filter, in + 1, row, y > 0 ? row - outRow : nothingAbove.data(), outRow);
     } else {
-      Unfilter<3>(filter, in + 1, row, above, width);
+      Unfilter<3>(filter, in + 1, in + 1, y > 0 ? in + 1 - rowBytes : nothingAbove.data(), rowBytes - 1);
+      if (y > 0) Spread(in + 1 - rowBytes, out + ((y - 1) * outRow), width);
     }
   }
+  if (channels != Channels) Spread(inflatedRows + ((height - 1) * rowBytes) + 1, out + ((height - 1) * outRow), width);
   bitmap.pixels.resize(width * height);
   return bitmap;
 }
