@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -118,13 +117,6 @@ Shader::Shader(const std::string& name, const std::string& vertexSource, const s
 }
 
 Shader::~Shader() { glDeleteProgram(_id); }
-
-void Shader::ReleaseCompiler() {
-  glReleaseShaderCompiler();
-#ifdef __GLIBC__
-  malloc_trim(0);  // what the compiler held lies in the middle of the heap, where the allocator would keep it
-#endif
-}
 
 void Shader::Use() const { glUseProgram(_id); }
 

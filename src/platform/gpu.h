@@ -67,10 +67,6 @@ class Shader {
   Shader& operator=(const Shader&) = delete;
   ~Shader();
 
-  /// The compiler keeps a library of its own built-in functions, megabytes of it, from the first shader built until
-  /// this is called. The next shader to be built builds it again, which takes some milliseconds.
-  static void ReleaseCompiler();
-
   void Use() const;
   /// These need the shader to be in use. A uniform that it lacks is skipped.
   void Set(const char* uniform, float value) const;

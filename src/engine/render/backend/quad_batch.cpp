@@ -107,7 +107,6 @@ QuadBatch::QuadBatch(platform::Gpu& gpu) : _gpu(gpu) {
   _entries.reserve(UsualQuads);
   _pieces.reserve(UsualQuads);
   _corners.reserve(4 * UsualQuads);
-  BuildEveryProgram();
 }
 
 QuadBatch::~QuadBatch() = default;
@@ -347,31 +346,12 @@ void QuadBatch::DrawCeiling(const glm::vec4& fade) {
 const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading, bool faded) {
   std::string_view name = shading.textured ? "sprite" : "fill";
   if (shading.material != nullptr) name = shading.material->ShaderName();
-  return ProgramNamed(name, faded);
-}
-
-const QuadBatch::Program& QuadBatch::ProgramNamed(std::string_view name, bool faded) {
   const std::string key = faded ? fmt::format("{} faded", name) : std::string(name);
   if (const auto found = _shaders.find(key); found != _shaders.end()) return found->second;
   const std::string file = fmt::format("{}.frag", name);
   std::string source = ReadShader(file);
   if (faded) source = FadedShaderSource(std::move(source));
   return _shaders.try_emplace(key, "shaders/" + file, ReadShader("sprite.vert"), source).first->second;
-}
-
-// All at once, since the compiler's memory would otherwise be held for the rest of the game, however few programs
-// are still to come.
-void QuadBatch::BuildEveryProgram() {
-  constexpr std::string_view Fragment = ".frag";
-  const std::string folder = platform::AssetsFolder() + "/shaders";
-  const std::optional<std::vector<std::string>> files = platform::ListFiles(folder);
-  if (!files) throw ContentError(folder + ": cannot be read");
-  for (const std::string& file : *files) {
-    if (!file.ends_with(Fragment)) continue;
-    const std::string_view name = std::string_view(file).substr(0, file.size() - Fragment.size());
-    for (const bool faded : {false, true}) ProgramNamed(name, faded);
-  }
-  platform::Shader::ReleaseCompiler();
 }
 
 void QuadBatch::SetUniforms(const platform::Shader& shader, const Shading& shading) const {

@@ -106,9 +106,6 @@ class QuadBatch {
   /// Over the light added beneath a tint, as far as white would show through it.
   void DrawCeiling(const glm::vec4& fade);
   const Program& ProgramFor(const Shading& shading, bool faded = false);
-  const Program& ProgramNamed(std::string_view name, bool faded);
-  /// Builds every program that a material may ask for, and then lets the compiler go.
-  void BuildEveryProgram();
   void SetUniforms(const platform::Shader& shader, const Shading& shading) const;
 
   /// How many entries this frame begins with that are as they were in the last, and not moved by the time.
