@@ -39,8 +39,10 @@ std::unique_ptr<Speaker> Speaker::OpenLoopback() {
 std::unique_ptr<Speaker> Speaker::Open(void* opened, std::vector<int> attributes, bool isLoopback) {
   auto* device = static_cast<ALCdevice*>(opened);
   if (device == nullptr) return nullptr;
-  // Nothing is placed in space, so headphone filtering would only colour the sound.
-  attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+  // Nothing is placed in space, so headphone filtering would only colour the sound. No voice is sent through an
+  // effect, and each of the output's voices would keep room for sends to one.
+  attributes.insert(attributes.end(),
+                    {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
   ALCcontext* context = alcCreateContext(device, attributes.data());
   if (context == nullptr) {
     alcCloseDevice(device);

@@ -15,7 +15,7 @@ platform::Bitmap LoadPicture(const std::string& path, int reduction, bool grey) 
     return platform::Bitmap({1, 1});
   }
   Premultiply(*picture);
-  for (int i = 0; i < reduction; ++i) picture = Halved(*picture);
+  for (int i = 0; i < reduction; ++i) Halve(*picture);
   if (grey) Desaturate(*picture);
   return std::move(*picture);
 }

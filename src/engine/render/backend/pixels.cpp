@@ -35,22 +35,28 @@ void Desaturate(Bitmap& bitmap) {
   }
 }
 
-Bitmap Halved(const Bitmap& bitmap) {
-  Bitmap half((bitmap.size + 1) / 2);
-  for (int y = 0; y < half.size.y; ++y) {
-    const Pixel* upper = &bitmap.At(0, 2 * y);
-    const Pixel* lower = &bitmap.At(0, std::min(2 * y + 1, bitmap.size.y - 1));
-    for (int x = 0; x < half.size.x; ++x) {
+void Halve(Bitmap& bitmap) {
+  // Each texel of the half lies no later than the first of the four it is made of, so it is written over texels that
+  // have been read already.
+  const Vec2i size = bitmap.size;
+  const Vec2i half = (size + 1) / 2;
+  Pixel* const texels = bitmap.pixels.data();
+  for (int y = 0; y < half.y; ++y) {
+    const Pixel* upper = texels + (static_cast<size_t>(2 * y) * size.x);
+    const Pixel* lower = texels + (static_cast<size_t>(std::min(2 * y + 1, size.y - 1)) * size.x);
+    Pixel* row = texels + (static_cast<size_t>(y) * half.x);
+    for (int x = 0; x < half.x; ++x) {
       const int left = 2 * x;
-      const int right = std::min(left + 1, bitmap.size.x - 1);
+      const int right = std::min(left + 1, size.x - 1);
       const auto mean = [&](uint8_t Pixel::*channel) {
         const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
         return static_cast<uint8_t>((sum + 2) / 4);
       };
-      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+      row[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
     }
   }
-  return half;
+  bitmap.size = half;
+  bitmap.pixels.resize(static_cast<size_t>(half.x) * half.y);
 }
 
 TexelRect InkedRect(const Bitmap& bitmap) {

@@ -19,8 +19,8 @@ inline float Luminance(float red, float green, float blue) { return 0.3F * red +
 
 void Premultiply(platform::Bitmap& bitmap);
 void Desaturate(platform::Bitmap& bitmap);
-/// Half as wide and high, each texel the mean of four.
-platform::Bitmap Halved(const platform::Bitmap& bitmap);
+/// Makes it half as wide and high, each texel the mean of four, in the memory it has.
+void Halve(platform::Bitmap& bitmap);
 /// Around all that is not clear, with a texel to spare for its edge to fade into. Of no size if all is clear.
 TexelRect InkedRect(const platform::Bitmap& bitmap);
 /// A large rectangle in which every texel is opaque, and every one next to those. Of no size if there is none.
