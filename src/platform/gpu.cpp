@@ -207,6 +207,15 @@ void Gpu::Fill(Pixel color) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Gpu::Fill(Pixel color, glm::ivec2 corner, glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0) return;
+  const glm::ivec2 origin(Origin());
+  glScissor(origin.x + corner.x, origin.y + corner.y, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  Clear(color);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 void Gpu::DrawQuads(std::span<const Vertex> corners, bool opaque) {
   if (opaque) glDisable(GL_BLEND);
   glBindVertexArray(_layout);

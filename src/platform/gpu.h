@@ -102,6 +102,8 @@ class Gpu {
   glm::vec2 Origin() const;
   /// Fills what is being drawn into, the view or a target, with `color` again.
   void Fill(Pixel color);
+  /// The same within a rectangle of whole pixels, counted as corners are.
+  void Fill(Pixel color, glm::ivec2 corner, glm::ivec2 size);
   /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it. Opaque
   /// quads replace what lies beneath them, which skips reading it.
   void DrawQuads(std::span<const Vertex> corners, bool opaque = false);

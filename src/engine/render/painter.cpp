@@ -210,6 +210,11 @@ void Painter::DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect
 AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, int reduction, bool isLarge) {
   const bool grey = material != nullptr && material->IsGrey();
   AtlasPatch patch = sprite != nullptr ? _atlas.ForSprite(*sprite, reduction, grey) : _atlas.White();
+  if (sprite == nullptr) {
+    const Vec2 low = patch.Uv(Vec2{0});
+    const Vec2 high = patch.Uv(Vec2{1});
+    _batch.SetWhite(Rect::Between(glm::min(low, high), glm::max(low, high)));
+  }
   if (material == nullptr || material->ShaderName().empty()) {
     _batch.SetShading({.textured = sprite != nullptr || !isLarge});
     return patch;

@@ -279,7 +279,7 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOnceItStops) {
   ExpectPixels({{{1.9, 0}, Black}});
 }
 
-TEST_F(Drawing, ATintOverTheWholeScreenCostsNoPixelsOfItsOwnAndLooksAsIfDrawnOverAll) {
+TEST_F(Drawing, ATintOverTheWholeScreenOrAllButAHoleCostsNoPixelsOfItsOwnAndLooksAsIfDrawnOverAll) {
   // Where the background shows, where light is added past white, and, at night, a shader of its own over all the
   // world. Its lamp points away from the added light: over what is as bright, its beam too would go past white.
   Make(R"({"SpriteRenderer": {"sprite": "quarters", "color": "#c0c0c0", "size": [4, 5]}})");
@@ -294,11 +294,16 @@ TEST_F(Drawing, ATintOverTheWholeScreenCostsNoPixelsOfItsOwnAndLooksAsIfDrawnOve
     const char* name;
     bool isNight;  // and so still enough for the world to be frozen, with the tint over the picture
     std::vector<Color> tints;
+    std::optional<Rect> hole;  // in the last tint, left clear as a lesson's dimming leaves the button to tap
   };
+  // Over the background, the picture, the dot and the added light.
+  const Rect hole{{10, 20}, {70, 90}};
   const std::array cases{
       Case{"by day", false, {Color{0.07F, 0.05F, 0.11F, 0.77F}}},
       Case{"two, by day", false, {Color::Black.WithAlpha(0.3F), Color{0.5F, 0.2F, 0.9F, 0.4F}}},
       Case{"at night", true, {Color{0.07F, 0.05F, 0.11F, 0.88F}}},
+      Case{"with a hole, by day", false, {Color::Black.WithAlpha(0.3F), Color{0.07F, 0.05F, 0.11F, 0.77F}}, hole},
+      Case{"with a hole, at night", true, {Color{0.07F, 0.05F, 0.11F, 0.88F}}, hole},
   };
   for (const Case& test : cases) {
     night.SetFloat("_NightMode", test.isNight ? 1 : 0);
@@ -307,7 +312,21 @@ TEST_F(Drawing, ATintOverTheWholeScreenCostsNoPixelsOfItsOwnAndLooksAsIfDrawnOve
     const auto overlay = [&](float right) {
       return [&, right](Painter& painter) {
         painter.Fill({{frame * 7.F, 10}, {30, 30}}, Color::White.WithAlpha(0.5F));
-        for (const Color& tint : test.tints) painter.Fill(Rect::Between({right - 120, 0}, {right, 160}), tint);
+        const Rect all = Rect::Between({right - 120, 0}, {right, 160});
+        for (const Color& tint : test.tints) {
+          if (!test.hole || &tint != &test.tints.back()) {
+            painter.Fill(all, tint);
+            continue;
+          }
+          const Vec2 low = test.hole->min;
+          const Vec2 high = test.hole->Max();
+          for (const Rect& part :
+               {Rect::Between(all.min, {all.Max().x, low.y}), Rect::Between({all.min.x, high.y}, all.Max()),
+                Rect::Between({all.min.x, low.y}, {low.x, high.y}),
+                Rect::Between({high.x, low.y}, {all.Max().x, high.y})}) {
+            painter.Fill(part, tint);
+          }
+        }
         painter.Fill({{50, 50}, {20, 20}}, Color::Red.WithAlpha(0.75F));
       };
     };
@@ -327,10 +346,13 @@ TEST_F(Drawing, ATintOverTheWholeScreenCostsNoPixelsOfItsOwnAndLooksAsIfDrawnOve
       }
       EXPECT_LE(worst, 2) << test.name << ", frame " << frame;
       if (frame == 0) {
-        EXPECT_LT(screens, unfolded.ScreensDrawn() - (0.95 * static_cast<double>(test.tints.size()))) << test.name;
+        const double holeShare = test.hole ? test.hole->size.x * test.hole->size.y / (120. * 160.) : 0;
+        const double saved = static_cast<double>(test.tints.size()) - holeShare;
+        EXPECT_LT(screens, unfolded.ScreensDrawn() - (0.95 * saved)) << test.name;
       }
       // The tint's own call is saved, and the added light costs two: the call that holds it down, and the one it ends.
-      EXPECT_LE(renderer->DrawCalls(), unfolded.DrawCalls() + 1) << test.name << ", frame " << frame;
+      // What lies in a hole is drawn apart from what lies around it: its picture, and its added light held down again.
+      EXPECT_LE(renderer->DrawCalls(), unfolded.DrawCalls() + (test.hole ? 3 : 1)) << test.name << ", frame " << frame;
     }
   }
 }

@@ -96,6 +96,54 @@ bool Within(const Rect& inner, const Rect& outer) {
          glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
 }
 
+/// Premultiplied `color` seen through what lies over it.
+glm::vec4 Beneath(const glm::vec4& over, platform::Pixel color) {
+  return over + (glm::vec4{color.r, color.g, color.b, color.a} / 255.F * (1 - over.a));
+}
+
+/// The one rectangle inside the screen that the rectangles leave uncovered, if they cover all the rest once over.
+std::optional<Rect> HoleAmong(std::span<const Rect> rects, const Rect& screen) {
+  std::vector<float> xs{screen.min.x, screen.Max().x};
+  std::vector<float> ys{screen.min.y, screen.Max().y};
+  for (const Rect& rect : rects) {
+    if (rect.IsEmpty() || !Within(rect, screen)) return std::nullopt;
+    xs.insert(xs.end(), {rect.min.x, rect.Max().x});
+    ys.insert(ys.end(), {rect.min.y, rect.Max().y});
+  }
+  for (std::vector<float>* edges : {&xs, &ys}) {
+    std::ranges::sort(*edges);
+    edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+  }
+  // The grid that all the edges make: each of its cells is wholly in a rectangle or wholly out of all of them.
+  const auto coverings = [&](size_t column, size_t row) {
+    const Vec2 centre{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
+    return std::ranges::count_if(rects, [&](const Rect& rect) { return rect.Contains(centre); });
+  };
+  Vec2 low{screen.Max()};
+  Vec2 high{screen.min};
+  for (size_t row = 0; row + 1 < ys.size(); ++row) {
+    for (size_t column = 0; column + 1 < xs.size(); ++column) {
+      const auto count = coverings(column, row);
+      if (count > 1) return std::nullopt;
+      if (count == 1) continue;
+      low = glm::min(low, Vec2{xs[column], ys[row]});
+      high = glm::max(high, Vec2{xs[column + 1], ys[row + 1]});
+    }
+  }
+  // A hole at the screen's edge is a tint over part of it, which is drawn as it is.
+  if (low.x >= high.x || low.y >= high.y || glm::any(glm::lessThanEqual(low, screen.min)) ||
+      glm::any(glm::greaterThanEqual(high, screen.Max()))) {
+    return std::nullopt;
+  }
+  for (size_t row = 0; row + 1 < ys.size(); ++row) {
+    for (size_t column = 0; column + 1 < xs.size(); ++column) {
+      const bool inHole = xs[column] >= low.x && xs[column + 1] <= high.x && ys[row] >= low.y && ys[row + 1] <= high.y;
+      if (inHole && coverings(column, row) > 0) return std::nullopt;
+    }
+  }
+  return Rect::Between(low, high);
+}
+
 }  // namespace
 
 std::string FadedShaderSource(std::string source) {
@@ -174,24 +222,32 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
     _bottom.quad[3].position = {0, size.y};
     _bottom.clip = _bottom.solid = screen;
     _bottom.shading = PlainShading;
-    for (const Rect& rect : _cover.Uncovered(screen)) _pieces.push_back({&_bottom, rect});
+    for (const Rect& rect : _cover.Uncovered(screen)) AddPiece(_bottom, rect, _hole.has_value());
   } else if (!_shadeAt && underAll.a > 0 && !_cover.Hides(screen)) {
-    const glm::vec4& fade = underAll;
-    const auto channel = [&](uint8_t value, float over) {
-      return static_cast<uint8_t>(RoundToInt((static_cast<float>(value) * (1 - fade.a)) + (over * 255)));
-    };
-    _gpu.Fill({channel(bottom->r, fade.r), channel(bottom->g, fade.g), channel(bottom->b, fade.b), 255});
+    FillBottom(*bottom, underAll);
   }
   const Shading* shading = &_shadings.back();
   bool opaque = false;
   glm::vec4 fade{0};
   bool shaded = false;
+  // Beneath the tint with a hole, what lies in the hole and what lies around it never overlap: each is drawn in a run
+  // of its own, from the back, and then what lies over the tint.
+  if (_hole) {
+    const auto isOver = [&](const Piece& piece) {
+      return piece.entry != &_bottom && static_cast<size_t>(piece.entry - entries.data()) >= _hole->first;
+    };
+    const auto beneath = std::stable_partition(_pieces.begin(), _pieces.end(), isOver);
+    std::stable_partition(beneath, _pieces.end(), [](const Piece& piece) { return piece.inHole; });
+  }
   for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
     const Shading& wanted = _shadings[piece->entry->shading];
     const bool isOpaque = AreaOf(piece->clip) >= LargeOpaque && Within(piece->clip, piece->entry->solid);
     const bool isBottom = piece->entry == &_bottom;
     const auto index = static_cast<size_t>(piece->entry - entries.data());
-    const glm::vec4 wantedFade = isBottom ? underAll : (_fades.empty() ? glm::vec4{0} : _fades[index]);
+    const glm::vec4 wantedFade = isBottom         ? (piece->inHole ? _underHole : underAll)
+                                 : _fades.empty() ? glm::vec4{0}
+                                 : piece->inHole  ? _holeFades[index]
+                                                  : _fades[index];
     const bool wantsShade = _shadeAt && (isBottom || index < *_shadeAt);
     const bool addsLight = (wantedFade.a > 0 || wantsShade) && AddsLight(piece->entry->quad);
     // Light added beneath a tint is held down before anything covers it.
@@ -212,6 +268,21 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
   Send(*shading, opaque, fade, shaded);
 }
 
+void QuadBatch::FillBottom(platform::Pixel bottom, const glm::vec4& underAll) {
+  const auto faded = [&](const glm::vec4& fade) {
+    const auto channel = [&](uint8_t value, float over) {
+      return static_cast<uint8_t>(RoundToInt((static_cast<float>(value) * (1 - fade.a)) + (over * 255)));
+    };
+    return platform::Pixel{channel(bottom.r, fade.r), channel(bottom.g, fade.g), channel(bottom.b, fade.b), 255};
+  };
+  _gpu.Fill(faded(underAll));
+  if (!_hole) return;
+  // The pixels whose centres lie in the hole, as the tint's own pieces leave them.
+  const glm::ivec2 low(glm::ceil(_hole->rect.min - 0.5F));
+  const glm::ivec2 high(glm::ceil(_hole->rect.Max() - 0.5F));
+  _gpu.Fill(faded(_underHole), low, high - low);
+}
+
 bool QuadBatch::IsTint(const Entry& entry) const {
   const Shading& shading = _shadings[entry.shading];
   if (shading.textured || shading.material != nullptr || shading.texture != nullptr || !IsUpright(entry.quad)) {
@@ -221,6 +292,40 @@ bool QuadBatch::IsTint(const Entry& entry) const {
   const bool isEven = std::ranges::all_of(entry.quad, [&](const Vertex& corner) { return corner.color == color; });
   return isEven && color.a > 0 && color.a < 255 &&
          Within({Vec2{0}, Vec2(_screenSize)}, BoundsOf(entry.quad).Intersection(entry.clip));
+}
+
+bool QuadBatch::IsPlainFill(const Entry& entry) const {
+  const Shading& shading = _shadings[entry.shading];
+  if (shading.material != nullptr || shading.texture != nullptr || !IsUpright(entry.quad)) return false;
+  const auto isWhite = [&](const Vertex& corner) {
+    return glm::all(glm::greaterThanEqual(corner.uv, _white.min)) &&
+           glm::all(glm::lessThanEqual(corner.uv, _white.Max()));
+  };
+  if (shading.textured && (_white.IsEmpty() || !std::ranges::all_of(entry.quad, isWhite))) return false;
+  const platform::Pixel color = entry.quad[0].color;
+  const bool isEven = std::ranges::all_of(entry.quad, [&](const Vertex& corner) { return corner.color == color; });
+  return isEven && color.a > 0 && color.a < 255;
+}
+
+std::optional<QuadBatch::Hole> QuadBatch::FindHole(std::span<const Entry> entries, size_t last) const {
+  constexpr size_t MostPieces = 4;  // below, above, left and right of the hole
+  const Rect screen{Vec2{0}, Vec2(_screenSize)};
+  if (!IsPlainFill(entries[last]) || IsTint(entries[last])) return std::nullopt;
+  std::array<Rect, MostPieces> rects;
+  size_t count = 0;
+  float area = 0;
+  for (size_t i = last + 1; i-- > 0 && count < MostPieces;) {
+    const Entry& entry = entries[i];
+    if (!IsPlainFill(entry) || !(entry.quad[0].color == entries[last].quad[0].color)) break;
+    rects.at(count) = BoundsOf(entry.quad).Intersection(entry.clip);
+    area += AreaOf(rects.at(count++));
+    // Worth the parts that it cuts what lies beneath into only if it dims most of the screen.
+    if (area < AreaOf(screen) / 2) continue;
+    if (const std::optional<Rect> hole = HoleAmong(std::span(rects).first(count), screen)) {
+      return Hole{.first = i, .last = last, .rect = *hole};
+    }
+  }
+  return std::nullopt;
 }
 
 bool QuadBatch::IsShade(const Entry& entry) const {
@@ -279,19 +384,33 @@ void QuadBatch::DrawShade(const Entry& entry) {
 
 glm::vec4 QuadBatch::FoldTints(std::span<const Entry> entries) {
   _fades.clear();
-  if (std::ranges::none_of(entries, [&](const Entry& entry) { return IsTint(entry); })) return glm::vec4{0};
+  _holeFades.clear();
+  _hole.reset();
+  _underHole = glm::vec4{0};
+  // The topmost hole only: what lies beneath two would come in more parts than it saves.
+  for (size_t i = entries.size(); i-- > 0 && !_hole;) _hole = FindHole(entries, i);
+  if (!_hole && std::ranges::none_of(entries, [&](const Entry& entry) { return IsTint(entry); })) return glm::vec4{0};
   _fades.resize(entries.size());
+  if (_hole) _holeFades.resize(_hole->first);
   // What lies over each entry, from the front: a tint beneath another is seen through it.
   glm::vec4 over{0};
+  glm::vec4 inHole{0};
   for (size_t i = entries.size(); i-- > 0;) {
-    if (!IsTint(entries[i])) {
-      _fades[i] = over;
+    if (_hole && i >= _hole->first && i <= _hole->last) {
+      if (i == _hole->first) over = Beneath(over, entries[i].quad[0].color);
+      _fades[i] = Folded;
       continue;
     }
-    const platform::Pixel color = entries[i].quad[0].color;
-    over += glm::vec4{color.r, color.g, color.b, color.a} / 255.F * (1 - over.a);
+    if (!IsTint(entries[i])) {
+      _fades[i] = over;
+      if (i < _holeFades.size()) _holeFades[i] = inHole;
+      continue;
+    }
+    over = Beneath(over, entries[i].quad[0].color);
+    inHole = Beneath(inHole, entries[i].quad[0].color);
     _fades[i] = Folded;
   }
+  _underHole = inHole;
   return over;
 }
 
@@ -307,12 +426,29 @@ void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
       if (!Within(entry->solid, bounds)) _cover.Add(entry->solid);
       continue;
     }
+    const bool isBeneathHole = _hole && index < _hole->first;
     if (IsUpright(entry->quad)) {
-      for (const Rect& rect : _cover.Uncovered(bounds)) _pieces.push_back({&*entry, rect.Intersection(entry->clip)});
+      for (const Rect& rect : _cover.Uncovered(bounds)) AddPiece(*entry, rect.Intersection(entry->clip), isBeneathHole);
     } else {
-      _pieces.push_back({&*entry, entry->clip});
+      AddPiece(*entry, entry->clip, isBeneathHole);
     }
     _cover.Add(entry->solid);
+  }
+}
+
+void QuadBatch::AddPiece(const Entry& entry, const Rect& clip, bool isBeneathHole) {
+  const Rect inHole = isBeneathHole ? clip.Intersection(_hole->rect) : Rect{};
+  if (inHole.IsEmpty()) {
+    _pieces.push_back({&entry, clip});
+    return;
+  }
+  _pieces.push_back({&entry, inHole, true});
+  const Vec2 low = inHole.min;
+  const Vec2 high = inHole.Max();
+  for (const Rect& part :
+       {Rect::Between(clip.min, {clip.Max().x, low.y}), Rect::Between({clip.min.x, high.y}, clip.Max()),
+        Rect::Between({clip.min.x, low.y}, {low.x, high.y}), Rect::Between({high.x, low.y}, {clip.Max().x, high.y})}) {
+    if (!part.IsEmpty()) _pieces.push_back({&entry, part});
   }
 }
 

@@ -43,7 +43,8 @@ struct Shading {
 ///
 /// A plain colour over the whole screen, such as the dimming behind a popup, costs a screen of pixels for nothing but
 /// a tint: it is folded into what lies beneath it instead, each of which is drawn already mixed toward it. Over an
-/// opaque bottom that gives the same picture.
+/// opaque bottom that gives the same picture. So is one with a rectangular hole in it, as a lesson's dimming around
+/// the button to tap: what lies beneath is drawn in two parts, the one in the hole left out of that tint.
 ///
 /// A shade over the whole screen that changes slowly across it, such as the night, is folded in the same way: it is
 /// worked out into a small picture, and what lies beneath it is drawn already darkened by a sample of that.
@@ -59,6 +60,8 @@ class QuadBatch {
   /// `time` is for shaders that move, in seconds. The screen is first filled with `background`.
   void BeginFrame(Vec2i screenSize, float time, platform::Pixel background, const platform::Texture& atlas);
   void SetShading(const Shading& shading);
+  /// Where in the atlas plain white lies, which a textured quad may draw as plain colour.
+  void SetWhite(const Rect& uvs) { _white = uvs; }
   /// Only what lies inside `clip` is drawn: cutting quads here, where a scissor would end the draw call, keeps it
   /// going. Inside `solid` the quad hides all that came before it.
   void Add(const Quad& quad, const Rect& clip, const Rect& solid);
@@ -80,6 +83,13 @@ class QuadBatch {
   struct Piece {
     const Entry* entry = nullptr;
     Rect clip;
+    bool inHole = false;  // of the tint with a hole that lies over it
+  };
+  /// Plain colour over all the screen but a rectangle, in a few pieces.
+  struct Hole {
+    size_t first = 0;  // entries
+    size_t last = 0;
+    Rect rect;
   };
 
   struct Program {
@@ -101,6 +111,10 @@ class QuadBatch {
   void Draw(std::span<const Entry> entries, std::optional<platform::Pixel> bottom = std::nullopt);
   /// Whether the entry is a plain tint over all the screen.
   bool IsTint(const Entry& entry) const;
+  /// Whether the entry is an even plain colour that lets some of what lies beneath show.
+  bool IsPlainFill(const Entry& entry) const;
+  /// The pieces of a tint over all the screen but a hole, if the plain fills ending at `last` make one.
+  std::optional<Hole> FindHole(std::span<const Entry> entries, size_t last) const;
   /// Whether the entry is a shade over all the screen that can be worked out coarsely.
   bool IsShade(const Entry& entry) const;
   /// The topmost shade with no tint beneath it, drawn into its small picture, if there is one.
@@ -111,6 +125,9 @@ class QuadBatch {
   glm::vec4 FoldTints(std::span<const Entry> entries);
   /// From front to back.
   void FindVisiblePieces(std::span<const Entry> entries);
+  /// Cut in two where a tint's hole lies over it.
+  void AddPiece(const Entry& entry, const Rect& clip, bool isBeneathHole);
+  void FillBottom(platform::Pixel bottom, const glm::vec4& underAll);
   void AppendClipped(const Quad& quad, const Rect& clip);
   void Send(const Shading& shading, bool opaque, const glm::vec4& fade, bool shaded);
   /// Over the light added beneath a tint or a shade, as far as white would show through them.
@@ -140,6 +157,9 @@ class QuadBatch {
   std::vector<Piece> _pieces;
   std::vector<platform::Vertex> _corners;
   std::vector<glm::vec4> _fades;           // of each entry being drawn, or none
+  std::optional<Hole> _hole;               // in the tints folded into the entries being drawn
+  std::vector<glm::vec4> _holeFades;       // of each entry beneath the hole, in it
+  glm::vec4 _underHole{0};                 // the fade of the bottom in the hole
   std::vector<platform::Vertex> _ceiling;  // of light added beneath a tint in the draw call being gathered
   std::unique_ptr<platform::DrawTarget> _shade;
   std::optional<size_t> _shadeAt;  // of the entries being drawn: the shade folded into those before it
@@ -148,6 +168,7 @@ class QuadBatch {
   float _time = 0;
   platform::Pixel _background;
   const platform::Texture* _atlas = nullptr;
+  Rect _white;
 
   bool _isWhole = true;  // nothing of this frame was drawn yet
   std::vector<Entry> _lastEntries;
