@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/base/random.h"
+#include "engine/render/backend/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawables/line_renderer.h"
 #include "engine/render/drawables/sprite_renderer.h"
@@ -196,10 +197,25 @@ TEST_F(Drawing, AnAtlasThatOverflowsMidFrameStillDrawsEverything) {
     {"SpriteRenderer": {"sprite": "frame"}},
     {"position": [1, 0], "SpriteRenderer": {"sprite": "quarters"}}]})");
   const Bitmap roomy = Shoot();
-  renderer.emplace(folder.Path(), Vec2i{32, 32});
+  renderer.emplace(folder.Path(), Vec2i{24, 48});  // a picture to each half
   EXPECT_TRUE(Shoot().pixels == roomy.pixels);
   EXPECT_TRUE(Shoot().pixels == roomy.pixels);
   EXPECT_EQ(renderer->DrawCalls(), 3);
+}
+
+TEST_F(Drawing, AFullAtlasEmptiesOnlyItsOlderHalf) {
+  int emptied = 0;
+  Atlas atlas(folder.Path(), {24, 48}, [&] { ++emptied; });  // a picture to each half
+  const auto draw = [&](const char* name) { atlas.ForSprite(*sprites.Find(name), 0, false); };
+  draw("white");
+  draw("frame");
+  EXPECT_EQ(emptied, 1) << "the second half, which held nothing";
+  draw("quarters");
+  EXPECT_EQ(emptied, 2) << "the white picture's half";
+  draw("frame");
+  EXPECT_EQ(emptied, 2) << "packed last, so kept";
+  draw("white");
+  EXPECT_EQ(emptied, 3);
 }
 
 TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {

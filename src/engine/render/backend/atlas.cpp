@@ -60,19 +60,17 @@ class Atlas::Packer {
 };
 
 Atlas::Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeEmptying)
-    : _spriteFolder(std::move(spriteFolder)),
-      _size(size),
-      _texture(size),
-      _beforeEmptying(std::move(beforeEmptying)),
-      _packer(std::make_unique<Packer>(size)) {}
+    : _spriteFolder(std::move(spriteFolder)), _size(size), _texture(size), _beforeEmptying(std::move(beforeEmptying)) {
+  for (Half& half : _halves) half.packer = std::make_unique<Packer>(Vec2i{size.x, size.y / 2});
+}
 
 Atlas::~Atlas() = default;
 
 template <class Maker>
 const AtlasPatch& Atlas::FindOrAdd(const Key& key, Maker make) {
-  if (const auto found = _patches.find(key); found != _patches.end()) return found->second;
-  const AtlasPatch patch = make();  // may empty the map
-  return _patches.emplace(key, patch).first->second;
+  if (const auto found = _patches.find(key); found != _patches.end()) return found->second.patch;
+  const AtlasPatch patch = make();  // may empty half the map
+  return _patches.emplace(key, Stored{patch, _packing}).first->second.patch;
 }
 
 const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool grey) {
@@ -99,18 +97,16 @@ const AtlasPatch& Atlas::White() {
 AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
   const TexelRect inked = InkedRect(picture);
   if (inked.size.x == 0) return {};
-  std::optional<Vec2i> place = _packer->Place(inked.size + 2);
+  std::optional<Vec2i> place = _halves[_packing].packer->Place(inked.size + 2);
   if (!place) {
-    _beforeEmptying();
-    _patches.clear();
-    _inkMaps.clear();
-    _packer = std::make_unique<Packer>(_size);
-    place = _packer->Place(inked.size + 2);
+    TurnOver();
+    place = _halves[_packing].packer->Place(inked.size + 2);
   }
   if (!place) {
-    Log::Error("A picture of {} x {} is larger than the atlas.", picture.size.x, picture.size.y);
+    Log::Error("A picture of {} x {} is larger than half the atlas.", picture.size.x, picture.size.y);
     return {};
   }
+  place->y += _packing * (_size.y / 2);
   WriteFramed(_texture, *place, picture, inked);
 
   // Texels count from the top, fractions from the bottom.
@@ -125,9 +121,18 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
                    .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
                    .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
   if (InkMap ink = MapInk(picture); !ink.cells.empty()) {
-    patch.ink = _inkMaps.emplace_back(std::make_unique<InkMap>(std::move(ink))).get();
+    patch.ink = _halves[_packing].inkMaps.emplace_back(std::make_unique<InkMap>(std::move(ink))).get();
   }
   return patch;
+}
+
+void Atlas::TurnOver() {
+  _beforeEmptying();
+  _packing = 1 - _packing;
+  std::erase_if(_patches, [&](const auto& entry) { return entry.second.half == _packing; });
+  Half& half = _halves[_packing];
+  half.inkMaps.clear();
+  half.packer = std::make_unique<Packer>(Vec2i{_size.x, _size.y / 2});
 }
 
 }  // namespace cinder

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,13 +30,15 @@ struct AtlasPatch {
 ///
 /// A sprite or glyph is packed into it when first drawn, at about the size it is drawn. So the game starts without
 /// loading art that it does not show, and shrunken sprites are smooth without mipmaps, which are slow with no GPU.
-/// A full atlas is emptied, and fills again with what is still in use.
+/// Its rows are parted in two halves, and pictures are packed into one until it is full. The other is then emptied,
+/// and packing goes on there: what was packed last stays, and only what is still drawn from the older half is read
+/// again, not all that is in use.
 class Atlas {
  public:
   /// The most times that a sprite is halved.
   static constexpr int MaxReduction = 2;
 
-  /// `beforeEmptying` is the last chance to draw with the patches given out so far.
+  /// `beforeEmptying` is the last chance to draw with the patches given out so far. A picture must fit in a half.
   Atlas(std::string spriteFolder, Vec2i size, std::function<void()> beforeEmptying);
   ~Atlas();
 
@@ -61,18 +64,28 @@ class Atlas {
     size_t operator()(const Key& key) const { return std::hash<const Sprite*>()(key.sprite) + key.variant; }
   };
   class Packer;
+  struct Stored {
+    AtlasPatch patch;
+    int half = 0;
+  };
+  struct Half {
+    std::unique_ptr<Packer> packer;
+    std::vector<std::unique_ptr<InkMap>> inkMaps;
+  };
 
   template <class Maker>
   const AtlasPatch& FindOrAdd(const Key& key, Maker make);
   AtlasPatch Store(const platform::Bitmap& picture);
+  /// Empties the half that is not being packed into, and packs into it from then on.
+  void TurnOver();
 
   std::string _spriteFolder;
   Vec2i _size;
   platform::Texture _texture;
   std::function<void()> _beforeEmptying;
-  std::unique_ptr<Packer> _packer;
-  std::unordered_map<Key, AtlasPatch, KeyHash> _patches;
-  std::vector<std::unique_ptr<InkMap>> _inkMaps;
+  std::array<Half, 2> _halves;
+  int _packing = 0;  // the half
+  std::unordered_map<Key, Stored, KeyHash> _patches;
 };
 
 }  // namespace cinder
