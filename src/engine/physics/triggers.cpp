@@ -1,6 +1,6 @@
 #include "engine/physics/triggers.h"
 
-#include <tuple>
+#include <utility>
 
 namespace cinder {
 namespace {
@@ -69,7 +69,7 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
 
   std::swap(_wereTouching, _touching);
   _touching.Clear();
-  const auto firstNew = static_cast<std::ptrdiff_t>(contacts.size());
+  _began.clear();
   // A crowd's pairs are too many for the processor's nearer caches, so each is asked for a few pairs ahead.
   constexpr size_t Ahead = 16;
   for (size_t i = 0; i < _candidates.size(); ++i) {
@@ -78,11 +78,12 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
       _wereTouching.Prefetch(pair);
       _touching.Prefetch(pair);
     }
-    Test(_candidates[i], contacts);
+    Test(_candidates[i]);
   }
-  std::ranges::sort(contacts.begin() + firstNew, contacts.end(), {}, [](const Contact& contact) {
-    return std::tuple(contact.when, contact.a->_serial, contact.b->_serial);
-  });
+  // Earliest first, and those at one moment in the order of their serials, which each carries along: a crowd's
+  // colliders lie all over memory, and a sort would fetch each of them many times over.
+  std::ranges::sort(_began, {}, [](const Began& began) { return std::pair(began.contact.when, began.pair); });
+  for (const Began& began : _began) contacts.push_back(began.contact);
 }
 
 void Triggers::FindRightwards(std::span<const Reach> lefts, std::span<const Reach> rights) {
@@ -101,7 +102,7 @@ void Triggers::FindRightwards(std::span<const Reach> lefts, std::span<const Reac
   }
 }
 
-void Triggers::Test(const Candidate& candidate, std::vector<Contact>& contacts) {
+void Triggers::Test(const Candidate& candidate) {
   const Reach& older = *candidate.older;
   const Reach& newer = *candidate.newer;
   const uint64_t pair = PairOf(candidate);
@@ -126,7 +127,7 @@ void Triggers::Test(const Candidate& candidate, std::vector<Contact>& contacts) 
     const float when = static_cast<float>(stride) / static_cast<float>(strides);
     if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
     _touching.Insert(pair);
-    contacts.emplace_back(*olderSweep.collider, *newerSweep.collider, when);
+    _began.push_back({Contact(*olderSweep.collider, *newerSweep.collider, when), pair});
     return;
   }
 }

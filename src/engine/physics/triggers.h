@@ -51,10 +51,16 @@ class Triggers {
     const Reach* newer;
   };
 
+  /// A contact that began in this frame, with the serials of its pair, the older first.
+  struct Began {
+    Contact contact;
+    uint64_t pair;
+  };
+
   Reach SweepOf(Collider& collider);
   /// Lists each of `lefts` with those of `rights` that begin within its reach.
   void FindRightwards(std::span<const Reach> lefts, std::span<const Reach> rights);
-  void Test(const Candidate& candidate, std::vector<Contact>& contacts);
+  void Test(const Candidate& candidate);
   static uint64_t PairOf(const Candidate& candidate);
 
   const PhysicsSettings& _settings;
@@ -63,6 +69,7 @@ class Triggers {
   std::vector<LayerReaches> _layers;
   std::vector<size_t> _layerEnds;  // in `_reaches`, of each of `_layers`
   std::vector<Candidate> _candidates;
+  std::vector<Began> _began;
   PairSet _touching;  // pairs of serials
   PairSet _wereTouching;
   uint32_t _lastSerial = 0;
