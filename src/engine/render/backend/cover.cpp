@@ -29,8 +29,10 @@ void Cover::Clear(Vec2i screenSize) {
   _words = (_screenSize.x + WordBits - 1) / WordBits;
   _bits.assign(static_cast<size_t>(_words) * static_cast<size_t>(_screenSize.y), 0);
   // Pixels beyond the right edge are never drawn, and so are as good as hidden.
-  const uint64_t beyond = _words > 0 ? ~MaskOf(_words - 1, 0, _screenSize.x) : 0;
-  for (int y = 0; y < _screenSize.y; ++y) Row(y)[_words - 1] = beyond;
+  if (_words > 0) {
+    const uint64_t beyond = ~MaskOf(_words - 1, 0, _screenSize.x);
+    for (int y = 0; y < _screenSize.y; ++y) Row(y)[_words - 1] = beyond;
+  }
   _isEmpty = true;
 }
 
