@@ -159,6 +159,23 @@ TEST_F(Drawing, SkippingWhatIsHiddenChangesNoPixel) {
   }
 }
 
+TEST_F(Drawing, OpaqueStripsThatMeetHideTogetherWhatNoneHidesAlone) {
+  // As the rows of a hill's solid cells: each too thin to hide much, and no two of one width.
+  const Bitmap shot = Shoot([&](Painter& painter) {
+    painter.Fill({{0, 0}, {120, 160}}, Color::Red);
+    for (int i = 0; i < 16; ++i) {
+      painter.Draw(*sprites.Find("white"), {{0, 10.F * i}, {120.F - static_cast<float>(i % 3), 10}}, {});
+    }
+  });
+  EXPECT_LT(renderer->ScreensDrawn(), 1.1);
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      const int strip = (159 - y) / 10;
+      ASSERT_TRUE(shot.At(x, y) == (x < 120 - (strip % 3) ? White : Red)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, ALargePictureIsSentOnlyWhereItHasInkAndEachPixelOnce) {
   // Half clear above a solid foot, and a texel in the far corner that keeps the picture from being trimmed whole.
   Paint("stripes", 160, [](int x, int y) {
@@ -171,9 +188,9 @@ TEST_F(Drawing, ALargePictureIsSentOnlyWhereItHasInkAndEachPixelOnce) {
     painter.Fill({{0, 0}, {120, 160}}, Color::White);
     painter.Draw(*sprites.Find("stripes"), {{0.5F, 0.5F}, {120, 160}}, {});
   });
-  // The screen once, less the foot, and the picture less three of its 25 cells, those clear to a texel beyond their
-  // edges: 1.48 screens. The whole picture would make it 1.6.
-  EXPECT_LT(renderer->ScreensDrawn(), 1.52);
+  // The screen once, less the foot, and the picture less 19 of its 100 cells, those clear to a texel beyond their
+  // edges: some 1.47 screens. The whole picture would make it 1.6.
+  EXPECT_LT(renderer->ScreensDrawn(), 1.5);
 
   const Pixel half = shot.At(10, 10);
   EXPECT_NEAR(half.r, 191, 3);

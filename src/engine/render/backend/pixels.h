@@ -29,7 +29,7 @@ TexelRect SolidRect(const platform::Bitmap& bitmap);
 /// can hide what lies beneath. Cells count from the bottom left, as fractions of a picture do.
 struct InkMap {
   enum class Cell : uint8_t { Clear, Mixed, Solid };
-  static constexpr int Side = 32;  // texels
+  static constexpr int Side = 16;  // texels
 
   Cell At(int column, int row) const {
     return cells[(static_cast<size_t>(row) * static_cast<size_t>(size.x)) + static_cast<size_t>(column)];

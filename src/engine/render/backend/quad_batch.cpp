@@ -415,7 +415,7 @@ glm::vec4 QuadBatch::FoldTints(std::span<const Entry> entries) {
 }
 
 void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
-  _cover.Clear();
+  _cover.Clear(_screenSize);
   _pieces.clear();
   for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
     const auto index = static_cast<size_t>(&*entry - entries.data());
