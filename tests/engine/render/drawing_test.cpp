@@ -231,6 +231,8 @@ TEST_F(Drawing, AFullAtlasEmptiesOnlyItsOlderHalf) {
   EXPECT_EQ(emptied, 2) << "the white picture's half";
   draw("frame");
   EXPECT_EQ(emptied, 2) << "packed last, so kept";
+  EXPECT_TRUE(atlas.ForSprite(*sprites.Find("stripes"), 0, false).inked.IsEmpty()) << "larger than a half";
+  EXPECT_EQ(emptied, 2) << "no half would take it, so none is emptied for it";
   draw("white");
   EXPECT_EQ(emptied, 3);
 }
