@@ -57,6 +57,9 @@ std::vector<std::string> Renderer::AssetFiles() {
   return files;
 }
 
+// Framed by a texel all round, in half of it.
+Vec2i Renderer::LargestPicture() { return Vec2i{AtlasSize.x, AtlasSize.y / 2} - 2; }
+
 void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
   const Camera* camera = Camera::Main();
   _parts->view = view;

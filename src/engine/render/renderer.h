@@ -27,6 +27,8 @@ class Renderer {
 
   /// Every file that drawing may open, but for the materials' own shaders.
   static std::vector<std::string> AssetFiles();
+  /// The largest picture, in texels, that the game's atlas can hold at the size it is drawn.
+  static glm::ivec2 LargestPicture();
 
   /// The overlay gets a painter that works in screen pixels.
   void DrawFrame(const platform::View& view, const Overlay& overlay = {});

@@ -8,6 +8,7 @@
 #include "engine/content/content_error.h"
 #include "engine/render/backend/font.h"
 #include "engine/render/backend/quad_batch.h"
+#include "engine/render/renderer.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/gpu.h"
@@ -64,7 +65,14 @@ std::vector<std::string> CheckAssetFiles(const std::vector<std::string>& files) 
     if (platform::FileSize(path).value_or(0) == 0) {
       fault = path + ": missing or empty";
     } else if (path.ends_with(".png")) {
-      if (!platform::ReadPng(path)) fault = path + ": cannot be read as a PNG picture";
+      const std::optional<platform::Bitmap> picture = platform::ReadPng(path);
+      const Vec2i largest = Renderer::LargestPicture();
+      if (!picture) {
+        fault = path + ": cannot be read as a PNG picture";
+      } else if (glm::any(glm::greaterThan(picture->size, largest))) {
+        fault = fmt::format("{}: {} x {} is larger than the {} x {} that can be drawn", path, picture->size.x,
+                            picture->size.y, largest.x, largest.y);
+      }
     } else if (path.ends_with(".ogg")) {
       fault = OggReader::Check(path);
     } else if (path.ends_with(".otf")) {

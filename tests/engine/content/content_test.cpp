@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/content/json.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime/asset_check.h"
 #include "platform/files.h"
 #include "support/driven_test.h"
@@ -246,6 +247,9 @@ TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
   const std::string png = platform::ReadFile(folder / "good.png").value_or("");
   write("cut.png", png.substr(0, png.size() / 2));
   write("noise.png", "\x89PNG\r\n\x1a\n and then nothing like a picture");
+  const Vec2i largest = Renderer::LargestPicture();
+  ASSERT_TRUE(platform::WritePng(folder / "tall.png", platform::Bitmap({1, largest.y + 1}, {9, 9, 9, 255})));
+  ASSERT_TRUE(platform::WritePng(folder / "tallest.png", platform::Bitmap({1, largest.y}, {9, 9, 9, 255})));
   write("noise.ogg", "OggS and then nothing like a sound");
   write("noise.otf", "OTTO and then nothing like a font");
   write("wrong.frag", "#version 300 es\nprecision mediump float;\nout vec4 colour;\nvoid main() { colour = tint; }\n");
@@ -255,16 +259,16 @@ TEST(ShippedContent, APictureSoundFontOrShaderThatCannotBeOpenedIsAFault) {
         "void main() {\n  colour = vec4(1.0);\n#ifdef FADE\n  colour = _Nothing;\n#endif\n}\n");
 
   std::vector<std::string> files;
-  for (const char* name : {"good.png", "good.ogg", "good.otf", "good.frag", "cut.png", "noise.png", "noise.ogg",
-                           "noise.otf", "wrong.frag", "faded.frag", "absent.png"}) {
+  for (const char* name : {"good.png", "good.ogg", "good.otf", "good.frag", "cut.png", "noise.png", "tall.png",
+                           "tallest.png", "noise.ogg", "noise.otf", "wrong.frag", "faded.frag", "absent.png"}) {
     files.push_back(folder / name);
   }
   const std::vector<std::string> faults = CheckAssetFiles(files);
   std::vector<std::string> faulty;
   faulty.reserve(faults.size());
   for (const std::string& fault : faults) faulty.push_back(fault.substr(folder.Path().size() + 1));
-  EXPECT_THAT(faulty, ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.png"), HasSubstr("noise.ogg"),
-                                  HasSubstr("noise.otf"), HasSubstr("wrong.frag"),
+  EXPECT_THAT(faulty, ElementsAre(HasSubstr("cut.png"), HasSubstr("noise.png"), HasSubstr("tall.png: 1 x "),
+                                  HasSubstr("noise.ogg"), HasSubstr("noise.otf"), HasSubstr("wrong.frag"),
                                   HasSubstr("faded.frag (beneath a tint)"), "absent.png: missing or empty"));
 }
 

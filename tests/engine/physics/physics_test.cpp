@@ -174,7 +174,9 @@ TEST_F(PhysicsTest, ContactsFollowTheLayersAndSurviveWhatTheirHandlersDo) {
   target.GetObject().SetLayer(Layer::Named("Enemy"));
   target.on["contact"] = [&target] { target.GetObject().Destroy(); };
   player->Wait(0.1F);
-  EXPECT_EQ(first.Count("contact") + second.Count("contact"), 1);
+  // Both began at one moment, and the older pair comes first.
+  EXPECT_EQ(first.Count("contact"), 1);
+  EXPECT_EQ(second.Count("contact"), 0);
 }
 
 TEST_F(PhysicsTest, EveryPairOfAHeapMeetsOnceHoweverLongItStays) {

@@ -136,9 +136,11 @@ TEST_F(Drawing, OnlyASolidCoverOfTheWholeScreenHidesWhatLiesBeneath) {
 }
 
 TEST_F(Drawing, SkippingWhatIsHiddenChangesNoPixel) {
+  // On the window, and on a view of it whose sides are no multiple of anything.
+  platform::View view = window.CurrentView();
   // What is a shade short of opaque hides nothing, and looks all but the same.
   const auto drawHeap = [&](uint64_t seed, float alpha) {
-    return Shoot([&](Painter& painter) {
+    renderer->DrawFrame(view, [&](Painter& painter) {
       Random random(seed);
       const std::array names{"frame", "quarters", "dot", "stripes"};
       const std::array turns{0.F, 0.F, 0.F, 7.F, 180.F};
@@ -150,12 +152,19 @@ TEST_F(Drawing, SkippingWhatIsHiddenChangesNoPixel) {
         painter.Draw(sprite, rect, {Color::White.WithAlpha(alpha)}, static_cast<DrawMode>(random.Range(0, 3)));
       }
     });
+    return renderer->Capture();
   };
   const auto alike = [](Pixel a, Pixel b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
   };
-  for (uint64_t seed = 1; seed <= 100; ++seed) {
-    EXPECT_TRUE(std::ranges::equal(drawHeap(seed, 1).pixels, drawHeap(seed, 254.F / 255).pixels, alike)) << seed;
+  for (const Vec2i size : {view.size, Vec2i{117, 155}}) {
+    view.size = size;
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+      const Bitmap shot = drawHeap(seed, 1);
+      ASSERT_EQ(shot.size, size);
+      EXPECT_TRUE(std::ranges::equal(shot.pixels, drawHeap(seed, 254.F / 255).pixels, alike))
+          << seed << " on " << size.x;
+    }
   }
 }
 
@@ -231,6 +240,8 @@ TEST_F(Drawing, AFullAtlasEmptiesOnlyItsOlderHalf) {
   EXPECT_EQ(emptied, 2) << "the white picture's half";
   draw("frame");
   EXPECT_EQ(emptied, 2) << "packed last, so kept";
+  EXPECT_TRUE(atlas.ForSprite(*sprites.Find("stripes"), 0, false).inked.IsEmpty()) << "larger than a half";
+  EXPECT_EQ(emptied, 2) << "no half would take it, so none is emptied for it";
   draw("white");
   EXPECT_EQ(emptied, 3);
 }

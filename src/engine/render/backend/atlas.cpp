@@ -97,17 +97,18 @@ const AtlasPatch& Atlas::White() {
 AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
   const TexelRect inked = InkedRect(picture);
   if (inked.size.x == 0) return {};
+  // Emptying a half for a picture that no half can hold would only throw away what is in use.
+  if (glm::any(glm::greaterThan(inked.size + 2, Vec2i{_size.x, _size.y / 2}))) {
+    Log::Error("A picture of {} x {} is larger than half the atlas.", picture.size.x, picture.size.y);
+    return {};
+  }
   std::optional<Vec2i> place = _halves[_packing].packer->Place(inked.size + 2);
   if (!place) {
     TurnOver();
     place = _halves[_packing].packer->Place(inked.size + 2);
   }
-  if (!place) {
-    Log::Error("A picture of {} x {} is larger than half the atlas.", picture.size.x, picture.size.y);
-    return {};
-  }
-  place->y += _packing * (_size.y / 2);
-  WriteFramed(_texture, *place, picture, inked);
+  const Vec2i corner = place.value() + Vec2i{0, _packing * (_size.y / 2)};  // an empty half holds what fits in it
+  WriteFramed(_texture, corner, picture, inked);
 
   // Texels count from the top, fractions from the bottom.
   const Vec2 whole(picture.size);
@@ -115,7 +116,7 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
     const Vec2 bottomLeft(rect.corner.x, picture.size.y - rect.corner.y - rect.size.y);
     return Rect{bottomLeft / whole, Vec2(rect.size) / whole};
   };
-  const Vec2i pictureBottomLeft = *place + 1 - inked.corner + Vec2i{0, picture.size.y};
+  const Vec2i pictureBottomLeft = corner + 1 - inked.corner + Vec2i{0, picture.size.y};
   AtlasPatch patch{.inked = toFractions(inked),
                    .solid = toFractions(SolidRect(picture)),
                    .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
