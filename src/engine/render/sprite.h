@@ -10,6 +10,8 @@ namespace cinder {
 
 /// Art is drawn in design pixels: a canvas unit is one of them, a world unit this many.
 inline constexpr float DesignPixelsPerUnit = 80;
+/// The screen that the game is laid out for, in design pixels; a screen of another shape shows more one way.
+inline constexpr Vec2 DesignScreen{720, 1280};
 
 /// One picture of the art. A field holds a `const Sprite*`; content names it: "icons/currency/coin".
 struct Sprite {

@@ -246,6 +246,16 @@ TEST_F(Drawing, AFullAtlasEmptiesOnlyItsOlderHalf) {
   EXPECT_EQ(emptied, 3);
 }
 
+TEST_F(Drawing, ArtShrunkToTheScreenTakesAShareOfTheRoom) {
+  int emptied = 0;
+  Atlas atlas(folder.Path(), {24, 48}, [&] { ++emptied; });  // a whole picture to each half
+  for (const char* name : {"white", "frame", "quarters"}) {
+    const AtlasPatch& patch = atlas.ForSprite(*sprites.Find(name), 0, false, 0.5F);
+    EXPECT_FLOAT_EQ(patch.uvSize.x, 10.F / 24) << name;
+  }
+  EXPECT_EQ(emptied, 0) << "three halved pictures share the first half";
+}
+
 TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {
   Make(R"({"ViewFill": {"color": "#808080"}, "ViewFill#night": {"material": "materials/night"}})");
   Object& sprite = Make(R"({"SpriteRenderer": {"sprite": "quarters", "color": "#ffffffc0", "size": [5, 7]}})");
