@@ -12,8 +12,9 @@
 namespace cinder {
 namespace {
 
-// 43 MiB. Rows a power of two apart would fight over the same few cache lines when the processor does the drawing.
-constexpr Vec2i AtlasSize{4016, 2816};
+// 39 MiB. Rows a power of two apart would fight over the same few cache lines when the processor does the drawing. A
+// half holds the largest picture whole.
+constexpr Vec2i AtlasSize{4016, 2520};
 // Shaders' time starts again after this many seconds, long before a float gets too coarse for it.
 constexpr double ShaderTimeSpan = 3600;
 
