@@ -129,6 +129,7 @@ void Shrink(Bitmap& bitmap, Vec2i size) {
   for (size_t y = 0; y < static_cast<size_t>(size.y); ++y) {
     std::ranges::fill(mixed, 0U);
     for (size_t tap = 0; tap < down.taps; ++tap) {
+      if (downWeights[(y * down.taps) + tap] == 0) continue;
       const auto* source = reinterpret_cast<const uint8_t*>(&bitmap.At(0, static_cast<int>(down.first[y] + tap)));
       AddWeighted(mixed.data(), source, mixed.size(), downWeights[(y * down.taps) + tap]);
     }
