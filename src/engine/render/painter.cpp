@@ -119,7 +119,7 @@ Painter::Painter(Atlas& atlas, QuadBatch& batch, Vec2 screenSize)
     : _atlas(atlas),
       _batch(batch),
       _screen{Vec2{0}, screenSize},
-      _screenScale(std::min(screenSize.x / DesignScreen.x, screenSize.y / DesignScreen.y)),
+      _screenScale(ScreenScale(screenSize)),
       _clip(_screen) {}
 
 /// Art with more texels to a design pixel than the screen has pixels is stored at the screen's size, shrunk with care:
