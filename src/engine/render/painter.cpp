@@ -22,13 +22,6 @@ int ReductionFor(float texelsPerPixel) {
   return reduction;
 }
 
-/// By the less shrunken axis, so that a squeezed sprite stays sharp the other way.
-int ReductionFor(const Sprite& sprite, const Rect& part, const Painter::Corners& onScreen) {
-  const Vec2 texels = part.size * sprite.Size() * sprite.density;
-  const auto ratio = [](float span, Vec2 edge) { return span > 0 ? span / std::max(Length(edge), 0.01F) : 1e6F; };
-  return ReductionFor(std::min(ratio(texels.x, onScreen[1] - onScreen[0]), ratio(texels.y, onScreen[3] - onScreen[0])));
-}
-
 /// Glyphs come in three sizes to an octave, so that swelling text needs only a few, and each is a little larger than
 /// it is drawn, which keeps it crisp wherever it falls between pixels.
 int GlyphSizeFor(float pixelsPerEm) {
@@ -123,7 +116,30 @@ Painter::Corners Painter::CornersOf(const Rect& rect) {
 }
 
 Painter::Painter(Atlas& atlas, QuadBatch& batch, Vec2 screenSize)
-    : _atlas(atlas), _batch(batch), _screen{Vec2{0}, screenSize}, _clip(_screen) {}
+    : _atlas(atlas),
+      _batch(batch),
+      _screen{Vec2{0}, screenSize},
+      _screenScale(ScreenScale(screenSize)),
+      _clip(_screen) {}
+
+/// Art with more texels to a design pixel than the screen has pixels is stored at the screen's size, shrunk with care:
+/// that is sharper than smooth sampling makes it at its own, and takes a share of the room. Drawn much larger than
+/// that, as a ring of light that swells, it is taken whole.
+Painter::Copy Painter::CopyFor(const Sprite& sprite, float texelsPerPixel) const {
+  constexpr float Enlarged = 0.8F;  // texels to a pixel, of a shrunken copy, that still look as sharp as the art
+  const int reduction = ReductionFor(texelsPerPixel);
+  const float fit = std::min(1.F, _screenScale / sprite.density);
+  if (reduction == 0 && fit < 1 && texelsPerPixel * fit >= Enlarged) return {.reduction = 0, .fit = fit};
+  return {.reduction = reduction};
+}
+
+/// By the less shrunken axis, so that a squeezed sprite stays sharp the other way.
+Painter::Copy Painter::CopyFor(const Sprite& sprite, const Rect& part, const Corners& onScreen) const {
+  const Vec2 texels = part.size * sprite.Size() * sprite.density;
+  const auto ratio = [](float span, Vec2 edge) { return span > 0 ? span / std::max(Length(edge), 0.01F) : 1e6F; };
+  return CopyFor(sprite,
+                 std::min(ratio(texels.x, onScreen[1] - onScreen[0]), ratio(texels.y, onScreen[3] - onScreen[0])));
+}
 
 void Painter::SetView(const Affine& toScreen) { _view = _toScreen = toScreen; }
 
@@ -155,11 +171,11 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Corners& co
 void Painter::DrawBand(const Sprite* sprite, const Rect& part, const Corners& corners, const Brush& left, Color right) {
   const Corners onScreen = ToScreen(corners);
   if (!Shows(onScreen, left, right)) return;
-  const int reduction = sprite != nullptr ? ReductionFor(*sprite, part, onScreen) : 0;
+  const Copy copy = sprite != nullptr ? CopyFor(*sprite, part, onScreen) : Copy{};
   // A fill over all the screen stays plain however small the screen, as a tint that the batch may fold away.
   const bool isLarge =
       Distance(onScreen[0], onScreen[1]) * Distance(onScreen[0], onScreen[3]) >= std::min(LargeFill, AreaOf(_screen));
-  Emit(Prepare(sprite, left.material, reduction, isLarge), part, onScreen, left, right);
+  Emit(Prepare(sprite, left.material, copy, isLarge), part, onScreen, left, right);
 }
 
 void Painter::DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color color) {
@@ -174,13 +190,12 @@ void Painter::DrawGlyph(const GlyphShape& shape, Vec2 origin, float size, Color 
 void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize, bool withMiddle) {
   const Cuts across(sprite.border.left, sprite.border.right, sprite.Size().x, rect.min.x, rect.size.x, pixelSize);
   const Cuts up(sprite.border.bottom, sprite.border.top, sprite.Size().y, rect.min.y, rect.size.y, pixelSize);
-  const int reduction = ReductionFor(sprite.density / (pixelSize * Magnification()));
+  const Copy copy = CopyFor(sprite, sprite.density / (pixelSize * Magnification()));
   for (size_t y = 0; y < 3; ++y) {
     for (size_t x = 0; x < 3; ++x) {
       if (x == 1 && y == 1 && !withMiddle) continue;
       DrawPiece(sprite, Rect::Between({across.source[x], up.source[y]}, {across.source[x + 1], up.source[y + 1]}),
-                Rect::Between({across.target[x], up.target[y]}, {across.target[x + 1], up.target[y + 1]}), brush,
-                reduction);
+                Rect::Between({across.target[x], up.target[y]}, {across.target[x + 1], up.target[y + 1]}), brush, copy);
     }
   }
 }
@@ -191,25 +206,25 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& bru
   const Vec2 tileSize = sprite.Size() * pixelSize;
   const Vec2i first(glm::floor((visible.min - rect.min) / tileSize));
   const Vec2i end(glm::ceil((visible.Max() - rect.min) / tileSize));
-  const int reduction = ReductionFor(sprite.density / (pixelSize * Magnification()));
+  const Copy copy = CopyFor(sprite, sprite.density / (pixelSize * Magnification()));
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
       const Rect tile = Rect::Between(rect.min + Vec2(x, y) * tileSize, rect.min + Vec2(x + 1, y + 1) * tileSize);
       const Rect shown = tile.Intersection(rect);
-      DrawPiece(sprite, {Vec2{0}, shown.size / tile.size}, shown, brush, reduction);
+      DrawPiece(sprite, {Vec2{0}, shown.size / tile.size}, shown, brush, copy);
     }
   }
 }
 
-void Painter::DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, int reduction) {
+void Painter::DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, Copy copy) {
   const Corners onScreen = ToScreen(CornersOf(rect));
   if (rect.IsEmpty() || !Shows(onScreen, brush, brush.color)) return;
-  Emit(Prepare(&sprite, brush.material, reduction, false), part, onScreen, brush, brush.color);
+  Emit(Prepare(&sprite, brush.material, copy, false), part, onScreen, brush, brush.color);
 }
 
-AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, int reduction, bool isLarge) {
+AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, Copy copy, bool isLarge) {
   const bool grey = material != nullptr && material->IsGrey();
-  AtlasPatch patch = sprite != nullptr ? _atlas.ForSprite(*sprite, reduction, grey) : _atlas.White();
+  AtlasPatch patch = sprite != nullptr ? _atlas.ForSprite(*sprite, copy.reduction, grey, copy.fit) : _atlas.White();
   if (sprite == nullptr) {
     const Vec2 low = patch.Uv(Vec2{0});
     const Vec2 high = patch.Uv(Vec2{1});

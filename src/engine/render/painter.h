@@ -68,9 +68,16 @@ class Painter {
  private:
   void DrawSliced(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize, bool withMiddle);
   void DrawTiled(const Sprite& sprite, const Rect& rect, const Brush& brush, float pixelSize);
-  void DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, int reduction);
+  /// How a sprite drawn at that many of its texels to a screen pixel is stored.
+  struct Copy {
+    int reduction = 0;
+    float fit = 1;
+  };
+  Copy CopyFor(const Sprite& sprite, float texelsPerPixel) const;
+  Copy CopyFor(const Sprite& sprite, const Rect& part, const Corners& onScreen) const;
+  void DrawPiece(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush, Copy copy);
   /// Fetches the sprite, or plain white for none, and readies the batch for the material.
-  AtlasPatch Prepare(const Sprite* sprite, const Material* material, int reduction, bool isLarge);
+  AtlasPatch Prepare(const Sprite* sprite, const Material* material, Copy copy, bool isLarge);
   void Emit(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right);
   /// `inked` is the span of the part that has ink, across and up, in shares of it.
   void EmitInked(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left, Color right,
@@ -81,6 +88,7 @@ class Painter {
   Atlas& _atlas;
   QuadBatch& _batch;
   Rect _screen;
+  float _screenScale = 1;  // screen pixels to a design pixel, with the design's screen just fitting
   Rect _clip;
   Affine _view;
   Affine _toScreen;

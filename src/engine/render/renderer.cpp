@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <optional>
+
 #include "engine/render/backend/atlas.h"
 #include "engine/render/backend/font.h"
 #include "engine/render/backend/quad_batch.h"
@@ -12,8 +14,17 @@
 namespace cinder {
 namespace {
 
-// 43 MiB. Rows a power of two apart would fight over the same few cache lines when the processor does the drawing.
-constexpr Vec2i AtlasSize{4016, 2816};
+// Rows a power of two apart would fight over the same few cache lines when the processor does the drawing.
+constexpr int AtlasWidth = 4016;
+// 39 MiB. A half holds the largest picture whole. Art made for a larger screen is stored at the screen's size, which
+// leaves room to spare: a tour of the chapters empties it less often than it emptied one a ninth larger before. A
+// screen larger than the design's takes such art whole, and gets the larger one, 43 MiB.
+constexpr int AtlasRows = 2520;
+constexpr int LargeScreenAtlasRows = 2816;
+
+Vec2i AtlasSizeFor(Vec2i screen) {
+  return {AtlasWidth, ScreenScale(Vec2(screen)) > 1 ? LargeScreenAtlasRows : AtlasRows};
+}
 // Shaders' time starts again after this many seconds, long before a float gets too coarse for it.
 constexpr double ShaderTimeSpan = 3600;
 
@@ -25,17 +36,25 @@ platform::Pixel ToPixel(Color color) {
 }  // namespace
 
 struct Renderer::Parts {
-  Parts(std::string spriteFolder, Vec2i atlasSize)
-      : atlas(std::move(spriteFolder), atlasSize, [this] { batch.Flush(); }) {}
+  Parts(std::string spriteFolder, std::optional<Vec2i> atlasSize)
+      : spriteFolder(std::move(spriteFolder)), atlasSize(atlasSize) {}
 
+  /// Made for the first screen drawn; a window that changes its size later keeps it.
+  Atlas& AtlasFor(Vec2i screen) {
+    if (!atlas) atlas.emplace(spriteFolder, atlasSize.value_or(AtlasSizeFor(screen)), [this] { batch.Flush(); });
+    return *atlas;
+  }
+
+  std::string spriteFolder;
+  std::optional<Vec2i> atlasSize;  // else from the screen
   platform::Gpu gpu;
   QuadBatch batch{gpu};
-  Atlas atlas;
+  std::optional<Atlas> atlas;
   WorldPass world;
   platform::View view;
 };
 
-Renderer::Renderer() : Renderer(platform::AssetsFolder() + "/sprites", AtlasSize) {}
+Renderer::Renderer() : _parts(std::make_unique<Parts>(platform::AssetsFolder() + "/sprites", std::nullopt)) {}
 
 Renderer::Renderer(std::string spriteFolder, Vec2i atlasSize)
     : _parts(std::make_unique<Parts>(std::move(spriteFolder), atlasSize)) {}
@@ -58,17 +77,18 @@ std::vector<std::string> Renderer::AssetFiles() {
 }
 
 // Framed by a texel all round, in half of it.
-Vec2i Renderer::LargestPicture() { return Vec2i{AtlasSize.x, AtlasSize.y / 2} - 2; }
+Vec2i Renderer::LargestPicture() { return Vec2i{AtlasWidth, AtlasRows / 2} - 2; }
 
 void Renderer::DrawFrame(const platform::View& view, const Overlay& overlay) {
   const Camera* camera = Camera::Main();
   _parts->view = view;
+  Atlas& atlas = _parts->AtlasFor(view.size);
   const platform::Pixel background = ToPixel(camera != nullptr ? camera->BackgroundColor() : Color::Black);
   _parts->gpu.BeginFrame(view, background);
   _parts->batch.BeginFrame(view.size, static_cast<float>(std::fmod(Time::Now(Clock::Unscaled), ShaderTimeSpan)),
-                           background, _parts->atlas.Texture());
+                           background, atlas.Texture());
 
-  Painter painter(_parts->atlas, _parts->batch, view.size);
+  Painter painter(atlas, _parts->batch, view.size);
   if (camera != nullptr) {
     painter.SetView(camera->WorldToScreenMatrix());
     _parts->world.Draw(painter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,10 @@ namespace cinder {
 
 /// Art is drawn in design pixels: a canvas unit is one of them, a world unit this many.
 inline constexpr float DesignPixelsPerUnit = 80;
+/// The screen that the game is laid out for, in design pixels; a screen of another shape shows more one way.
+inline constexpr Vec2 DesignScreen{720, 1280};
+/// Screen pixels to a design pixel, for a screen that shows at least the design's.
+inline float ScreenScale(Vec2 screen) { return std::min(screen.x / DesignScreen.x, screen.y / DesignScreen.y); }
 
 /// One picture of the art. A field holds a `const Sprite*`; content names it: "icons/currency/coin".
 struct Sprite {

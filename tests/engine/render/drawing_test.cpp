@@ -246,6 +246,24 @@ TEST_F(Drawing, AFullAtlasEmptiesOnlyItsOlderHalf) {
   EXPECT_EQ(emptied, 3);
 }
 
+TEST_F(Drawing, ArtDrawnAtTheScreensSizeIsStoredAtItEvenWhereTheWholePictureWouldNotFit) {
+  // Made at a quarter texel to a design pixel, where this screen has an eighth of a pixel: drawn at half its size, it
+  // is drawn at the screen's size.
+  Make(R"({"scale": 0.5, "SpriteRenderer": {"sprite": "white"}})");
+  renderer.emplace(folder.Path(), Vec2i{16, 32});  // no half holds its twenty texels
+  ExpectPixels({{{0, 0}, White}, {{0.2F, -0.2F}, White}, {{0.4F, 0}, Black}});
+}
+
+TEST_F(Drawing, ArtShrunkToTheScreenTakesAShareOfTheRoom) {
+  int emptied = 0;
+  Atlas atlas(folder.Path(), {24, 48}, [&] { ++emptied; });  // a whole picture to each half
+  for (const char* name : {"white", "frame", "quarters"}) {
+    const AtlasPatch& patch = atlas.ForSprite(*sprites.Find(name), 0, false, 0.5F);
+    EXPECT_FLOAT_EQ(patch.uvSize.x, 10.F / 24) << name;
+  }
+  EXPECT_EQ(emptied, 0) << "three halved pictures share the first half";
+}
+
 TEST_F(Drawing, AStillBeginningIsDrawnOnceAndCopiedUntilSomethingInItChanges) {
   Make(R"({"ViewFill": {"color": "#808080"}, "ViewFill#night": {"material": "materials/night"}})");
   Object& sprite = Make(R"({"SpriteRenderer": {"sprite": "quarters", "color": "#ffffffc0", "size": [5, 7]}})");

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace cinder {
 namespace {
 
@@ -20,6 +22,40 @@ TEST(Pixels, AHalvedPictureIsTheMeanOfEachFourAndAnOddEdgeStandsForItself) {
   EXPECT_EQ(picture.size, Vec2i(2, 2));
   EXPECT_THAT(picture.pixels, ElementsAre(Pixel{8, 247, 1, 255}, Pixel{14, 241, 1, 255}, Pixel{26, 229, 1, 255},
                                           Pixel{32, 223, 1, 255}));
+}
+
+TEST(Pixels, AShrunkenTexelIsTheMeanOfWhatItCoversAndAClearNeighbourOnlyThinsItsEdge) {
+  // Three texels to two: each takes one whole and half of the middle one.
+  Bitmap row({3, 1});
+  row.pixels = {Pixel{}, Pixel{30, 0, 0, 30}, Pixel{90, 0, 0, 90}};
+  Shrink(row, {2, 1});
+  EXPECT_EQ(row.size, Vec2i(2, 1));
+  EXPECT_THAT(row.pixels, ElementsAre(Pixel{10, 0, 0, 10}, Pixel{70, 0, 0, 70}));
+
+  // Premultiplied red next to clear stays red as it fades, with no dark rim.
+  Bitmap edge({3, 1});
+  edge.pixels = {Pixel{}, Pixel{255, 0, 0, 255}, Pixel{255, 0, 0, 255}};
+  Shrink(edge, {2, 1});
+  EXPECT_THAT(edge.pixels, ElementsAre(Pixel{85, 0, 0, 85}, Pixel{255, 0, 0, 255}));
+}
+
+TEST(Pixels, AShrunkenPictureIsMadeInTheMemoryOfTheWholeOneWithNoRowReadAfterItIsWrittenOver) {
+  // Nine by seven to five by four, each texel ten times its row plus its column: the mean of a part is the mean of
+  // its rows plus that of its columns, worked out by hand.
+  Bitmap picture({9, 7});
+  for (int y = 0; y < 7; ++y) {
+    for (int x = 0; x < 9; ++x) picture.At(x, y) = {static_cast<uint8_t>((10 * y) + x), 0, 0, 255};
+  }
+  Shrink(picture, {5, 4});
+  ASSERT_EQ(picture.size, Vec2i(5, 4));
+  const std::array rows{4.286, 21.429, 38.571, 55.714};
+  const std::array columns{0.444, 2.222, 4.0, 5.778, 7.556};
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      EXPECT_NEAR(picture.At(x, y).r, rows[y] + columns[x], 0.5 + 1e-3) << x << ", " << y;
+      EXPECT_EQ(picture.At(x, y).a, 255);
+    }
+  }
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 namespace cinder {
 namespace {
 
-platform::Bitmap LoadPicture(const std::string& path, int reduction, bool grey) {
+platform::Bitmap LoadPicture(const std::string& path, int reduction, bool grey, float fit) {
   std::optional<platform::Bitmap> picture = platform::ReadPng(path);
   if (!picture) {
     Log::Error("{}: cannot be read as a picture", path);
     return platform::Bitmap({1, 1});
   }
   Premultiply(*picture);
+  if (fit < 1) Shrink(*picture, glm::max(Vec2i(glm::round(Vec2(picture->size) * fit)), Vec2i{1}));
   for (int i = 0; i < reduction; ++i) Halve(*picture);
   if (grey) Desaturate(*picture);
   return std::move(*picture);
@@ -73,10 +74,13 @@ const AtlasPatch& Atlas::FindOrAdd(const Key& key, Maker make) {
   return _patches.emplace(key, Stored{patch, _packing}).first->second.patch;
 }
 
-const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool grey) {
-  const Key key{&sprite, static_cast<uint64_t>(reduction) * 2 + (grey ? 1 : 0)};
-  return FindOrAdd(
-      key, [&] { return Store(LoadPicture(fmt::format("{}/{}.png", _spriteFolder, sprite.name), reduction, grey)); });
+const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool grey, float fit) {
+  // To a thousandth, which is finer than a texel of any picture.
+  const auto thousandths = static_cast<uint64_t>(std::clamp(static_cast<int>(std::lround(fit * 1000)), 1, 1000));
+  const Key key{&sprite, (thousandths << 8U) | (static_cast<uint64_t>(reduction) << 1U) | (grey ? 1U : 0U)};
+  return FindOrAdd(key, [&] {
+    return Store(LoadPicture(fmt::format("{}/{}.png", _spriteFolder, sprite.name), reduction, grey, fit));
+  });
 }
 
 const AtlasPatch& Atlas::ForGlyph(const GlyphShape& shape, int pixelsPerEm) {

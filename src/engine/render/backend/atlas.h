@@ -47,8 +47,9 @@ class Atlas {
 
   // A patch is good until the next is asked for.
 
-  /// `reduction` is how many times the sprite is halved. A picture that cannot be read is logged, and drawn as nothing.
-  const AtlasPatch& ForSprite(const Sprite& sprite, int reduction, bool grey);
+  /// `fit` is the share of its size, at most 1, that the sprite is first shrunk to, and `reduction` how many times it
+  /// is then halved. A picture that cannot be read is logged, and drawn as nothing.
+  const AtlasPatch& ForSprite(const Sprite& sprite, int reduction, bool grey, float fit = 1);
   const AtlasPatch& ForGlyph(const GlyphShape& shape, int pixelsPerEm);
   const AtlasPatch& White();
 

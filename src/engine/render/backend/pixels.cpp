@@ -1,5 +1,9 @@
 #include "engine/render/backend/pixels.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace cinder {
 
 using platform::Bitmap;
@@ -17,6 +21,56 @@ bool IsOpaque(const Bitmap& bitmap, Vec2i block) {
     }
   }
   return true;
+}
+
+/// How the texels of a shrunken line are made from those of the whole one: each from `taps` texels from its first on,
+/// each by its weight. Those outside its part weigh nothing, so that what they hold, even a row written over already,
+/// adds nothing.
+struct Spans {
+  size_t taps = 0;
+  std::vector<size_t> first;
+  std::vector<float> weights;  // `taps` to a texel, adding up to 1
+};
+
+// Both passes work with integers: a whole weight is this many down and across. What is mixed down is shifted to
+// keep what is mixed across within 32 bits.
+constexpr int DownShift = 16;
+constexpr int Shift = 8;
+constexpr int AcrossShift = 12;
+
+std::vector<uint32_t> Units(const std::vector<float>& weights, int shift) {
+  std::vector<uint32_t> units(weights.size());
+  std::ranges::transform(weights, units.begin(),
+                         [&](float weight) { return static_cast<uint32_t>(std::lround(std::ldexp(weight, shift))); });
+  return units;
+}
+
+/// Sixteen channels at a time, which the compiler does in a few instructions.
+void AddWeighted(uint32_t* __restrict into, const uint8_t* __restrict from, size_t channels, uint32_t weight) {
+  constexpr size_t Block = 16;
+  size_t channel = 0;
+  for (; channel + Block <= channels; channel += Block) {
+    for (size_t i = 0; i < Block; ++i) into[channel + i] += weight * from[channel + i];
+  }
+  for (; channel < channels; ++channel) into[channel] += weight * from[channel];
+}
+
+Spans SpansOf(int from, int to) {
+  const double step = static_cast<double>(from) / to;
+  Spans spans;
+  spans.taps = std::min(static_cast<size_t>(std::ceil(step)) + 1, static_cast<size_t>(from));  // a part's reach
+  for (int i = 0; i < to; ++i) {
+    const double low = i * step;
+    const double high = std::min((i + 1) * step, static_cast<double>(from));
+    const size_t first = std::min(static_cast<size_t>(low), static_cast<size_t>(from) - spans.taps);
+    spans.first.push_back(first);
+    for (size_t tap = 0; tap < spans.taps; ++tap) {
+      const auto texel = static_cast<double>(first + tap);
+      const double covered = std::min(texel + 1, high) - std::max(texel, low);
+      spans.weights.push_back(static_cast<float>(std::max(covered, 0.0) / step));
+    }
+  }
+  return spans;
 }
 
 }  // namespace
@@ -57,6 +111,45 @@ void Halve(Bitmap& bitmap) {
   }
   bitmap.size = half;
   bitmap.pixels.resize(static_cast<size_t>(half.x) * half.y);
+}
+
+void Shrink(Bitmap& bitmap, Vec2i size) {
+  size = glm::clamp(size, Vec2i{1}, bitmap.size);
+  if (size == bitmap.size) return;
+  const Spans across = SpansOf(bitmap.size.x, size.x);
+  const Spans down = SpansOf(bitmap.size.y, size.y);
+  static_assert(sizeof(Pixel) == 4);
+  // Rows are first mixed down, a channel at a time, then along.
+  std::vector<uint32_t> mixed(static_cast<size_t>(bitmap.size.x) * 4);
+  const std::vector<uint32_t> downWeights = Units(down.weights, DownShift);
+  const std::vector<uint32_t> acrossWeights = Units(across.weights, AcrossShift);
+  // A shrunken row lies no later than the first whole row it is made of, so it is written over rows already read. It
+  // is made apart first, as the first one would be written over the row it is reading.
+  std::vector<Pixel> row(static_cast<size_t>(size.x));
+  for (size_t y = 0; y < static_cast<size_t>(size.y); ++y) {
+    std::ranges::fill(mixed, 0U);
+    for (size_t tap = 0; tap < down.taps; ++tap) {
+      if (downWeights[(y * down.taps) + tap] == 0) continue;
+      const auto* source = reinterpret_cast<const uint8_t*>(&bitmap.At(0, static_cast<int>(down.first[y] + tap)));
+      AddWeighted(mixed.data(), source, mixed.size(), downWeights[(y * down.taps) + tap]);
+    }
+    for (size_t x = 0; x < row.size(); ++x) {
+      const uint32_t* weights = &acrossWeights[x * across.taps];
+      const uint32_t* texel = &mixed[across.first[x] * 4];
+      std::array<uint32_t, 4> sum{};
+      for (size_t tap = 0; tap < across.taps; ++tap, texel += 4) {
+        for (size_t channel = 0; channel < 4; ++channel) sum[channel] += weights[tap] * (texel[channel] >> Shift);
+      }
+      constexpr int Total = DownShift - Shift + AcrossShift;
+      const auto rounded = [&](size_t channel) {
+        return static_cast<uint8_t>(std::min((sum[channel] + (1U << (Total - 1))) >> Total, 255U));
+      };
+      row[x] = {rounded(0), rounded(1), rounded(2), rounded(3)};
+    }
+    std::ranges::copy(row, bitmap.pixels.begin() + static_cast<ptrdiff_t>(y * row.size()));
+  }
+  bitmap.size = size;
+  bitmap.pixels.resize(static_cast<size_t>(size.x) * size.y);
 }
 
 TexelRect InkedRect(const Bitmap& bitmap) {

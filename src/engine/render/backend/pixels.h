@@ -21,6 +21,9 @@ void Premultiply(platform::Bitmap& bitmap);
 void Desaturate(platform::Bitmap& bitmap);
 /// Makes it half as wide and high, each texel the mean of four, in the memory it has.
 void Halve(platform::Bitmap& bitmap);
+/// Makes it that size, no larger either way, each texel the mean of the part of the picture it covers, in the memory it
+/// has. Premultiplied, so that clear texels add no colour to an edge.
+void Shrink(platform::Bitmap& bitmap, Vec2i size);
 /// Around all that is not clear, with a texel to spare for its edge to fade into. Of no size if all is clear.
 TexelRect InkedRect(const platform::Bitmap& bitmap);
 /// A large rectangle in which every texel is opaque, and every one next to those. Of no size if there is none.
