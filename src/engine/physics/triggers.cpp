@@ -88,17 +88,12 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
     }
   }
 
-  std::swap(_wereTouching, _touching);
-  _touching.Clear();
+  _touching.NextFrame();
   _began.clear();
   // A crowd's pairs are too many for the processor's nearer caches, so each is asked for a few pairs ahead.
   constexpr size_t Ahead = 16;
   for (size_t i = 0; i < _candidates.size(); ++i) {
-    if (i + Ahead < _candidates.size()) {
-      const uint64_t pair = PairOf(_candidates[i + Ahead]);
-      _wereTouching.Prefetch(pair);
-      _touching.Prefetch(pair);
-    }
+    if (i + Ahead < _candidates.size()) _touching.Prefetch(PairOf(_candidates[i + Ahead]));
     Test(_candidates[i]);
   }
   // Earliest first, and those at one moment in the order of their serials, which each carries along: a crowd's
@@ -155,17 +150,18 @@ void Triggers::Test(const Candidate& candidate) {
   const Reach& older = *candidate.older;
   const Reach& newer = *candidate.newer;
   const uint64_t pair = PairOf(candidate);
-  const bool wereTouching = _wereTouching.Contains(pair);
+  const size_t slot = _touching.Find(pair);
+  const bool wereTouching = _touching.TouchedBefore(slot);
   const bool moved = older.changed || newer.changed;
   // Two compact shapes part when their bounds do, which spares a flame in a crowd most of its tests.
-  if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Insert(pair);
+  if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Mark(slot, pair);
 
   const Sweep& olderSweep = _sweeps[older.sweep];
   const Sweep& newerSweep = _sweeps[newer.sweep];
   const Outline& olderOutline = *olderSweep.outline;
   const Outline& newerOutline = *newerSweep.outline;
   if (wereTouching) {
-    if (newerOutline.Overlaps(olderOutline)) _touching.Insert(pair);
+    if (newerOutline.Overlaps(olderOutline)) _touching.Mark(slot, pair);
     return;
   }
 
@@ -175,7 +171,7 @@ void Triggers::Test(const Candidate& candidate) {
   for (int stride = 1; stride <= strides; ++stride) {
     const float when = static_cast<float>(stride) / static_cast<float>(strides);
     if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
-    _touching.Insert(pair);
+    _touching.Mark(slot, pair);
     _began.push_back({Contact(*olderSweep.collider, *newerSweep.collider, when), pair});
     return;
   }

@@ -76,7 +76,6 @@ class Triggers {
   std::vector<Candidate> _candidates;
   std::vector<Began> _began;
   PairSet _touching;  // pairs of serials
-  PairSet _wereTouching;
   uint32_t _lastSerial = 0;
 };
 
