@@ -88,8 +88,11 @@ void Animator::PoseRig() {
     }
     _piecesCheckedAt = frees;
   }
-  for (const Piece& piece : _pieces) {
-    if (piece.liveObject != nullptr) Pose(piece);
+  // A rig's pieces are objects of their own, and a crowd's lie all over memory: each is asked for a little ahead.
+  constexpr size_t Ahead = 2;
+  for (size_t i = 0; i < _pieces.size(); ++i) {
+    if (i + Ahead < _pieces.size()) __builtin_prefetch(_pieces[i + Ahead].liveObject);
+    if (_pieces[i].liveObject != nullptr) Pose(_pieces[i]);
   }
 }
 

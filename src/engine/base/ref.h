@@ -21,6 +21,8 @@ class Life {
   /// The owner exists and is not waiting to be destroyed.
   bool IsAlive() const { return Exists() && !_slot->doomed; }
   bool operator==(const Life&) const = default;
+  /// Asks the processor for what `Exists` reads, for a look a little later: a crowd's slots lie all over.
+  void Prefetch() const { __builtin_prefetch(_slot); }
 
  private:
   friend class Trackable;
@@ -91,6 +93,12 @@ class Ref {
   }
   /// The target is there and `Destroy` has not been called on it.
   bool IsAlive() const { return _life.IsAlive(); }
+  /// Asks the processor for the target and for what tells whether it is there, for a look a little later. Harmless
+  /// whatever has become of the target.
+  void Prefetch() const {
+    _life.Prefetch();
+    __builtin_prefetch(_target);
+  }
 
  private:
   static Life LifeOf(T* target) {

@@ -41,7 +41,11 @@ class SafeList {
   void ForEach(Visitor&& visit) {
     CloseGaps();
     ++_walks;
+    // What a long list holds lies all over memory, so each is asked for a few turns ahead; a gap asks for nothing,
+    // since a prefetch of null is harmless.
+    constexpr size_t Ahead = 4;
     for (size_t i = 0, count = _items.size(); i < count; ++i) {
+      if (i + Ahead < count) __builtin_prefetch(_items[i + Ahead]);
       if (_items[i] != nullptr) visit(*_items[i]);
     }
     --_walks;

@@ -81,7 +81,10 @@ void Solids::NoteChange(Object& object) {
 void Solids::Step(Seconds deltaTime, std::vector<Contact>& contacts) {
   ApplyChanges();
   if (deltaTime <= 0) return;
-  for (Mirror& mirror : _mirrors) Push(mirror);
+  for (size_t i = 0; i < _mirrors.size(); ++i) {
+    Ahead(i);
+    Push(_mirrors[i]);
+  }
   _listener->contacts = &contacts;
   const int steps = std::max(1, static_cast<int>(std::ceil(deltaTime / LongestStep - 0.01F)));
   for (int step = 0; step < steps; ++step) {
@@ -90,7 +93,20 @@ void Solids::Step(Seconds deltaTime, std::vector<Contact>& contacts) {
     }
   }
   _listener->touching.clear();
-  for (Mirror& mirror : _mirrors) Pull(mirror);
+  for (size_t i = 0; i < _mirrors.size(); ++i) {
+    Ahead(i);
+    Pull(_mirrors[i]);
+  }
+}
+
+// A crowd's objects and bodies lie all over memory, so those of a mirror a few places on are asked for in advance.
+void Solids::Ahead(size_t mirror) const {
+  constexpr size_t Distance = 4;
+  if (mirror + Distance >= _mirrors.size()) return;
+  const Mirror& ahead = _mirrors[mirror + Distance];
+  ahead.object.Prefetch();
+  __builtin_prefetch(ahead.dynamicBody);
+  if (!ahead.bodies.empty()) __builtin_prefetch(ahead.bodies.front());
 }
 
 void Solids::ApplyChanges() {

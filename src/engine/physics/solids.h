@@ -54,6 +54,8 @@ class Solids {
   static void DestroyBodies(const Mirror& mirror);
   static void Push(Mirror& mirror);
   static void Pull(Mirror& mirror);
+  /// Asks the processor for what the mirror a few places after `mirror` is made of.
+  void Ahead(size_t mirror) const;
 
   const PhysicsSettings& _settings;
   std::unique_ptr<Listener> _listener;

@@ -1,5 +1,8 @@
 #include "engine/physics/triggers.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <utility>
 
 namespace cinder {
@@ -7,6 +10,15 @@ namespace {
 
 constexpr float LongestTravel = 4;  // units a frame; what goes further was put there, and touched nothing on the way
 constexpr float Stride = 0.12F;     // units between tests along the way
+
+/// A float's bits as a number that sorts as the float does.
+uint32_t OrderedBits(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value);
+  return (bits & 0x8000'0000U) != 0 ? ~bits : bits | 0x8000'0000U;
+}
+
+/// One byte of those bits, the lowest first.
+uint32_t DigitOf(float value, size_t digit) { return OrderedBits(value) >> (8 * digit) & 0xFFU; }
 
 }  // namespace
 
@@ -22,7 +34,7 @@ Triggers::Reach Triggers::SweepOf(Collider& collider) {
   Vec2 travel = before ? now.Centre() - before->Centre() : Vec2{0};
   if (glm::dot(travel, travel) > LongestTravel * LongestTravel) travel = {};
   const Rect reach{now.min - glm::max(travel, Vec2{0}), now.size + glm::abs(travel)};
-  _sweeps.push_back({.travel = travel, .collider = &collider});
+  _sweeps.push_back({.travel = travel, .collider = &collider, .outline = &outline, .object = &collider.GetObject()});
   return {.low = reach.min,
           .high = reach.Max(),
           .serial = collider._serial,
@@ -44,13 +56,22 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
     if (meets.IsEmpty()) continue;
     const auto first = static_cast<std::ptrdiff_t>(_reaches.size());
     bool anyTrigger = false;
-    for (Collider* collider : colliders) {
-      if (collider->IsPresent()) anyTrigger |= _reaches.emplace_back(SweepOf(*collider)).isTrigger;
+    // A crowd's colliders and objects lie all over memory: each is asked for a few ahead of its turn, the collider
+    // first, and its object once the collider is near enough to read where that is.
+    constexpr size_t ColliderAhead = 8;
+    constexpr size_t ObjectAhead = 4;
+    for (size_t i = 0; i < colliders.size(); ++i) {
+      if (i + ColliderAhead < colliders.size()) __builtin_prefetch(colliders[i + ColliderAhead]);
+      if (i + ObjectAhead < colliders.size()) {
+        const Object* object = &colliders[i + ObjectAhead]->GetObject();
+        __builtin_prefetch(object);
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + 64);
+      }
+      Collider& collider = *colliders[i];
+      if (collider.IsPresent()) anyTrigger |= _reaches.emplace_back(SweepOf(collider)).isTrigger;
     }
     if (_reaches.begin() + first == _reaches.end()) continue;
-    // Only the bounds are moved about.
-    std::sort(_reaches.begin() + first, _reaches.end(),
-              [](const Reach& a, const Reach& b) { return a.low.x < b.low.x; });
+    SortByLeft(std::span(_reaches).subspan(static_cast<size_t>(first)));
     _layers.push_back({.layer = layer, .meets = meets, .anyTrigger = anyTrigger});
     _layerEnds.push_back(_reaches.size());
   }
@@ -67,23 +88,46 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
     }
   }
 
-  std::swap(_wereTouching, _touching);
-  _touching.Clear();
+  _touching.NextFrame();
   _began.clear();
   // A crowd's pairs are too many for the processor's nearer caches, so each is asked for a few pairs ahead.
   constexpr size_t Ahead = 16;
   for (size_t i = 0; i < _candidates.size(); ++i) {
-    if (i + Ahead < _candidates.size()) {
-      const uint64_t pair = PairOf(_candidates[i + Ahead]);
-      _wereTouching.Prefetch(pair);
-      _touching.Prefetch(pair);
-    }
+    if (i + Ahead < _candidates.size()) _touching.Prefetch(PairOf(_candidates[i + Ahead]));
     Test(_candidates[i]);
   }
   // Earliest first, and those at one moment in the order of their serials, which each carries along: a crowd's
   // colliders lie all over memory, and a sort would fetch each of them many times over.
   std::ranges::sort(_began, {}, [](const Began& began) { return std::pair(began.contact.when, began.pair); });
   for (const Began& began : _began) contacts.push_back(began.contact);
+}
+
+// Only the bounds are moved about. A crowd's left edges lie in no order that comparisons could guess, and nearly every
+// one of them mispredicts, so a large layer is sorted by the digits of its edges' bits instead, a byte at a time.
+void Triggers::SortByLeft(std::span<Reach> reaches) {
+  constexpr size_t Few = 48;
+  if (reaches.size() < Few) {
+    std::ranges::sort(reaches, {}, [](const Reach& reach) { return reach.low.x; });
+    return;
+  }
+  constexpr size_t Digits = 4;
+  std::array<std::array<uint32_t, 256>, Digits> counts{};
+  for (const Reach& reach : reaches) {
+    for (size_t digit = 0; digit < Digits; ++digit) ++counts[digit][DigitOf(reach.low.x, digit)];
+  }
+  _sorting.resize(reaches.size());
+  std::span<Reach> from = reaches;
+  std::span<Reach> to = _sorting;
+  for (size_t digit = 0; digit < Digits; ++digit) {
+    std::array<uint32_t, 256>& starts = counts[digit];
+    // A digit that all of them share orders nothing: the crowd stands within a few units, so the highest seldom do.
+    if (starts[DigitOf(from.front().low.x, digit)] == reaches.size()) continue;
+    uint32_t sum = 0;
+    for (uint32_t& start : starts) sum += std::exchange(start, sum);
+    for (const Reach& reach : from) to[starts[DigitOf(reach.low.x, digit)]++] = reach;
+    std::swap(from, to);
+  }
+  if (from.data() != reaches.data()) std::ranges::copy(from, reaches.begin());
 }
 
 void Triggers::FindRightwards(std::span<const Reach> lefts, std::span<const Reach> rights) {
@@ -106,27 +150,28 @@ void Triggers::Test(const Candidate& candidate) {
   const Reach& older = *candidate.older;
   const Reach& newer = *candidate.newer;
   const uint64_t pair = PairOf(candidate);
-  const bool wereTouching = _wereTouching.Contains(pair);
+  const size_t slot = _touching.Find(pair);
+  const bool wereTouching = _touching.TouchedBefore(slot);
   const bool moved = older.changed || newer.changed;
   // Two compact shapes part when their bounds do, which spares a flame in a crowd most of its tests.
-  if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Insert(pair);
+  if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Mark(slot, pair);
 
   const Sweep& olderSweep = _sweeps[older.sweep];
   const Sweep& newerSweep = _sweeps[newer.sweep];
-  const Outline& olderOutline = olderSweep.collider->WorldOutline();
-  const Outline& newerOutline = newerSweep.collider->WorldOutline();
+  const Outline& olderOutline = *olderSweep.outline;
+  const Outline& newerOutline = *newerSweep.outline;
   if (wereTouching) {
-    if (newerOutline.Overlaps(olderOutline)) _touching.Insert(pair);
+    if (newerOutline.Overlaps(olderOutline)) _touching.Mark(slot, pair);
     return;
   }
 
-  if (&olderSweep.collider->GetObject() == &newerSweep.collider->GetObject()) return;
+  if (olderSweep.object == newerSweep.object) return;
   const Vec2 travel = newerSweep.travel - olderSweep.travel;
   const int strides = moved ? 1 + static_cast<int>(Length(travel) / Stride) : 0;
   for (int stride = 1; stride <= strides; ++stride) {
     const float when = static_cast<float>(stride) / static_cast<float>(strides);
     if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
-    _touching.Insert(pair);
+    _touching.Mark(slot, pair);
     _began.push_back({Contact(*olderSweep.collider, *newerSweep.collider, when), pair});
     return;
   }

@@ -31,10 +31,12 @@ class Triggers {
     bool changed = false;
   };
 
-  /// The rest of a collider's way through the frame.
+  /// The rest of a collider's way through the frame, and what a test reads of it, so that it need not be asked again.
   struct Sweep {
     Vec2 travel{0};
     Collider* collider = nullptr;
+    const Outline* outline = nullptr;
+    const Object* object = nullptr;
   };
 
   /// Those of one layer.
@@ -58,6 +60,8 @@ class Triggers {
   };
 
   Reach SweepOf(Collider& collider);
+  /// Orders one layer's reaches by their left edges.
+  void SortByLeft(std::span<Reach> reaches);
   /// Lists each of `lefts` with those of `rights` that begin within its reach.
   void FindRightwards(std::span<const Reach> lefts, std::span<const Reach> rights);
   void Test(const Candidate& candidate);
@@ -66,12 +70,12 @@ class Triggers {
   const PhysicsSettings& _settings;
   std::vector<Sweep> _sweeps;
   std::vector<Reach> _reaches;
+  std::vector<Reach> _sorting;  // scratch for SortByLeft
   std::vector<LayerReaches> _layers;
   std::vector<size_t> _layerEnds;  // in `_reaches`, of each of `_layers`
   std::vector<Candidate> _candidates;
   std::vector<Began> _began;
   PairSet _touching;  // pairs of serials
-  PairSet _wereTouching;
   uint32_t _lastSerial = 0;
 };
 

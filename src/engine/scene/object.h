@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/maths.h"
@@ -83,8 +84,15 @@ class Object final : public Trackable {
   /// The first component that is a `T`, which may be a base class or an interface.
   template <class T>
   T* Get() const {
+    // A crowd's hits ask each enemy for the same interface again and again, and a cast across to an interface costs
+    // a walk through the type's bases: the last kind found is kept. Components are only added until the object is
+    // freed, so what was found first stays first.
+    if (_found.kind == &KindOf<T>) return static_cast<T*>(_found.match);
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = dynamic_cast<T*>(component.get())) {
+        _found = {.kind = &KindOf<T>, .match = const_cast<std::remove_const_t<T>*>(match)};
+        return match;
+      }
     }
     return nullptr;
   }
@@ -189,6 +197,15 @@ class Object final : public Trackable {
   Object* _parent = nullptr;
   std::vector<Object*> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  /// A mark for each kind that `Get` is asked for.
+  template <class T>
+  static constexpr char KindOf = 0;
+  /// What `Get` found last, and for which kind.
+  struct Found {
+    const char* kind = nullptr;
+    void* match = nullptr;
+  };
+  mutable Found _found;
   Scope _whileActive;
   size_t _sceneSlot = 0;
   std::string _name;

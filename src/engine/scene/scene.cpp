@@ -67,7 +67,10 @@ void Scene::DeleteDestroyed() {
     if (object->_parent == nullptr || !object->_parent->IsDestroyed()) std::erase(object->Siblings(), object);
   }
   if (!_doomed.empty()) ++_frees;
-  for (Object* object : _doomed) object->_components.clear();
+  for (Object* object : _doomed) {
+    object->_found = {};
+    object->_components.clear();
+  }
   for (Object* object : _doomed) Delete(*object);
   _doomed.clear();
 }

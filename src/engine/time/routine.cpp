@@ -57,7 +57,12 @@ void Routines::ResumeIfDue(Routine::promise_type& routine) {
 }
 
 void Routines::Update() {
-  for (size_t i = 0, count = _routines.size(); i < count; ++i) ResumeIfDue(*_routines[i]);
+  // A crowd's routines lie all over memory, so each is asked for a few turns ahead.
+  constexpr size_t Ahead = 4;
+  for (size_t i = 0, count = _routines.size(); i < count; ++i) {
+    if (i + Ahead < count) __builtin_prefetch(_routines[i + Ahead]);
+    ResumeIfDue(*_routines[i]);
+  }
   // Only here is no routine on the stack, so only here are they freed.
   for (size_t i = 0; i < _routines.size(); ++i) {  // a destructor may begin one
     if (!_routines[i]->IsRunning()) HandleOf(*std::exchange(_routines[i], nullptr)).destroy();

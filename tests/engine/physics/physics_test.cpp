@@ -200,6 +200,23 @@ TEST_F(PhysicsTest, EveryPairOfAHeapMeetsOnceHoweverLongItStays) {
   for (Probe* probe : heap) EXPECT_EQ(probe->Count("contact"), 90);
 }
 
+TEST_F(PhysicsTest, EachOfACrowdStrewnAcrossZeroMeetsOnlyTheOneBesideIt) {
+  // Made out of order and on both sides of zero, so that the sweep has to put the crowd's edges in order itself.
+  constexpr int Crowd = 64;
+  std::vector<Collider*> enemies(Crowd);
+  std::vector<Probe*> bullets(Crowd);
+  for (int i = 0; i < Crowd; ++i) {
+    const int place = (i * 37) % Crowd;  // every place once
+    const float x = -3.2F + 0.1F * static_cast<float>(place);
+    enemies[static_cast<size_t>(place)] =
+        At({x, 0}, Make(R"({"layer": "Enemy", "CircleCollider": {"radius": 0.02}})")).Get<Collider>();
+    bullets[static_cast<size_t>(place)] = &At({x + 0.01F, 0}, Make(Bullet)).Add<Probe>();
+  }
+  player->Wait(0.1F);
+  for (size_t place = 0; place < Crowd; ++place)
+    EXPECT_THAT(bullets[place]->touched, testing::ElementsAre(enemies[place])) << "at place " << place;
+}
+
 TEST_F(PhysicsTest, ASolidThatBecameATriggerLeavesNothingBehind) {
   Object& crate = Make(R"({"layer": "Enemy", "BoxCollider": {}})");
   player->Frame();

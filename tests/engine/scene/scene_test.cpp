@@ -118,6 +118,25 @@ TEST_F(SceneTest, AnchoredRectanglesFollowTheirParent) {
   EXPECT_EQ(panel.Find("Bar")->WorldRect(), (Rect{{-290, 145}, {560, 50}}));
 }
 
+struct Armour {
+  virtual ~Armour() = default;
+};
+struct Plate : Component, Armour {};
+struct Gearbox : Component {};
+
+TEST_F(SceneTest, AnObjectFindsTheFirstComponentOfEachKindWhateverItWasAskedBefore) {
+  Object& tank = Object::Create("tank");
+  EXPECT_EQ(tank.Get<Armour>(), nullptr);
+  const Plate& first = tank.Add<Plate>();
+  EXPECT_EQ(tank.Get<Armour>(), &first);
+  tank.Add<Plate>();
+  const Gearbox& gearbox = tank.Add<Gearbox>();
+  EXPECT_EQ(tank.Get<Gearbox>(), &gearbox);
+  EXPECT_EQ(tank.Get<Armour>(), &first);
+  EXPECT_EQ(tank.Get<Plate>(), &first);
+  EXPECT_EQ(Object::Create("bare").Get<Armour>(), nullptr);
+}
+
 struct Chief : Component, SingleInstance<Chief> {
   void OnCreate() override { claimed = ClaimInstance(); }
   bool claimed = false;

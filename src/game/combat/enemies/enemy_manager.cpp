@@ -18,7 +18,12 @@ void EnemyManager::FindAllEnemies() {
 
 void EnemyManager::OnUpdate(Seconds deltaTime) {
   std::erase_if(_enemies, [](const Ref<BaseEnemy>& enemy) { return !enemy.IsAlive(); });
-  for (auto enemy = _enemies.rbegin(); enemy != _enemies.rend(); ++enemy) (*enemy)->EnemyUpdate(deltaTime);
+  // Each enemy is asked for a few turns ahead: a crowd's lie all over memory.
+  constexpr size_t Ahead = 4;
+  for (size_t i = _enemies.size(); i > 0; --i) {
+    if (i > Ahead) _enemies[i - 1 - Ahead].Prefetch();
+    _enemies[i - 1]->EnemyUpdate(deltaTime);
+  }
 }
 
 void EnemyManager::ClearAllEnemiesImmediate() {
