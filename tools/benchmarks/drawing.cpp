@@ -22,9 +22,10 @@ namespace {
 constexpr Vec2i ScreenSize{720, 1280};
 constexpr float SpriteSide = 64;  // pixels
 constexpr std::string_view SpriteName = "icons/currency/coin";
-// What bare GL samples: a texture as large as the game's atlas, filled with one of its largest pictures. Real sprites
-// lie all over such a texture and are seldom drawn at the size they are stored, so neither is anything here.
-constexpr Vec2i BareTextureSize{4016, 2816};
+// What bare GL samples: a texture as large as the game's atlas for a screen of this size, filled with one of its
+// largest pictures. Real sprites lie all over such a texture and are seldom drawn at the size they are stored, so
+// neither is anything here.
+constexpr Vec2i BareTextureSize{4016, 2520};
 constexpr std::string_view BarePictureName = "garage/shed/wall";
 constexpr float TexelsPerPixel = 1.3F;
 

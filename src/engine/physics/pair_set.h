@@ -23,7 +23,7 @@ class PairSet {
     return slot;
   }
   /// Whether the pair found at `slot` touched in the frame before this one.
-  bool TouchedBefore(size_t slot) const { return _slots[slot].pair != Free && _slots[slot].frame + 1 == _frame; }
+  bool TouchedBefore(size_t slot) const { return _slots[slot].pair != Free && AgeOf(_slots[slot]) == 1; }
   /// Marks the pair found at `slot` as touching in this frame.
   void Mark(size_t slot, uint64_t pair) {
     if (_slots[slot].pair == pair) {
@@ -50,6 +50,8 @@ class PairSet {
   };
 
   size_t Mask() const { return _slots.size() - 1; }
+  /// Frames since the slot's pair was marked, counted round as the frames are.
+  uint32_t AgeOf(const Slot& slot) const { return _frame - slot.frame; }
 
   size_t HomeOf(uint64_t pair) const {
     constexpr uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
@@ -60,11 +62,11 @@ class PairSet {
   void SweepOut() {
     std::vector<Slot> kept = std::exchange(_slots, {});
     size_t live = 0;
-    for (const Slot& slot : kept) live += slot.pair != Free && slot.frame + 1 >= _frame ? 1 : 0;
+    for (const Slot& slot : kept) live += slot.pair != Free && AgeOf(slot) <= 1 ? 1 : 0;
     _slots.resize(4 * (live + 1) > kept.size() ? 2 * kept.size() : kept.size());
     _taken = 0;
     for (const Slot& slot : kept) {
-      if (slot.pair == Free || slot.frame + 1 < _frame) continue;
+      if (slot.pair == Free || AgeOf(slot) > 1) continue;
       _slots[Find(slot.pair)] = slot;
       ++_taken;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace cinder {
@@ -11,8 +13,10 @@ namespace {
 constexpr float LongestTravel = 4;  // units a frame; what goes further was put there, and touched nothing on the way
 constexpr float Stride = 0.12F;     // units between tests along the way
 
-/// A float's bits as a number that sorts as the float does.
+/// A float's bits as a number that sorts as the float does, with not-a-number after all, whatever its sign: an edge
+/// that is no number ends the look for what lies right of another, and so must lie right of every edge.
 uint32_t OrderedBits(float value) {
+  if (std::isnan(value)) return UINT32_MAX;
   const auto bits = std::bit_cast<uint32_t>(value);
   return (bits & 0x8000'0000U) != 0 ? ~bits : bits | 0x8000'0000U;
 }
@@ -107,7 +111,7 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
 void Triggers::SortByLeft(std::span<Reach> reaches) {
   constexpr size_t Few = 48;
   if (reaches.size() < Few) {
-    std::ranges::sort(reaches, {}, [](const Reach& reach) { return reach.low.x; });
+    std::ranges::sort(reaches, {}, [](const Reach& reach) { return OrderedBits(reach.low.x); });
     return;
   }
   constexpr size_t Digits = 4;

@@ -39,5 +39,21 @@ TEST(PairSet, ACrowdThatComesAndGoesKeepsWhatStillTouches) {
   }
 }
 
+TEST(PairSet, WhatTouchesGoesOnTouchingAsTheFrameCountComesRound) {
+  // The count of frames comes round after some two years of them; every frame about then, a burst of pairs that
+  // touch only once sweeps the table out, and the pairs that go on touching must come through each sweep.
+  PairSet pairs;
+  for (uint32_t frame = 0; frame < UINT32_MAX - 4; ++frame) pairs.NextFrame();
+  constexpr uint64_t Lasting = 50;
+  uint64_t burst = 1000;
+  for (uint64_t frame = 0; frame < 8; ++frame, burst *= 2) {
+    pairs.NextFrame();
+    for (uint64_t i = 1; i <= Lasting; ++i) EXPECT_EQ(Touch(pairs, i), frame > 0) << "frame " << frame;
+    uint64_t burstSeenBefore = 0;
+    for (uint64_t i = 1; i <= burst; ++i) burstSeenBefore += Touch(pairs, (frame + 1) << 40U | i) ? 1 : 0;
+    EXPECT_EQ(burstSeenBefore, 0) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace cinder

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics/body.h"
 #include "support/driven_test.h"
 #include "support/probe.h"
@@ -215,6 +217,26 @@ TEST_F(PhysicsTest, EachOfACrowdStrewnAcrossZeroMeetsOnlyTheOneBesideIt) {
   player->Wait(0.1F);
   for (size_t place = 0; place < Crowd; ++place)
     EXPECT_THAT(bullets[place]->touched, testing::ElementsAre(enemies[place])) << "at place " << place;
+}
+
+TEST_F(PhysicsTest, OneBulletGoneAstrayToNowhereBlindsNoneOfTheRest) {
+  // A position that has become not-a-number, with its sign set as the processor makes it: that one meets nothing,
+  // and the rest of its crowd meet what they meet. Each enemy begins left of its bullet, so only the enemy's side of
+  // the sweep finds the pair.
+  constexpr int Crowd = 64;
+  std::vector<Collider*> enemies(Crowd);
+  std::vector<Probe*> bullets(Crowd);
+  for (size_t place = 0; place < Crowd; ++place) {
+    const float x = 0.4F * static_cast<float>(place);
+    enemies[place] = At({x, 0}, Make(R"({"layer": "Enemy", "CircleCollider": {"radius": 0.1}})")).Get<Collider>();
+    bullets[place] = &At({x + 0.06F, 0}, Make(Bullet)).Add<Probe>();
+  }
+  const float nowhere = -std::numeric_limits<float>::quiet_NaN();
+  Probe& astray = At({nowhere, nowhere}, Make(Bullet)).Add<Probe>();
+  player->Wait(0.1F);
+  for (size_t place = 0; place < Crowd; ++place)
+    EXPECT_THAT(bullets[place]->touched, testing::ElementsAre(enemies[place])) << "at place " << place;
+  EXPECT_THAT(astray.touched, testing::IsEmpty());
 }
 
 TEST_F(PhysicsTest, ASolidThatBecameATriggerLeavesNothingBehind) {

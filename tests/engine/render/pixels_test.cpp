@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <utility>
 
 namespace cinder {
 namespace {
@@ -55,6 +56,17 @@ TEST(Pixels, AShrunkenPictureIsMadeInTheMemoryOfTheWholeOneWithNoRowReadAfterItI
       EXPECT_NEAR(picture.At(x, y).r, rows[y] + columns[x], 0.5 + 1e-3) << x << ", " << y;
       EXPECT_EQ(picture.At(x, y).a, 255);
     }
+  }
+}
+
+TEST(Pixels, AnOpaquePictureShrunkByAnyShareStaysOpaque) {
+  // Each shrunken texel's weights are rounded to whole units; what they lose to rounding must not thin a solid
+  // picture, or it would no longer hide what lies beneath it.
+  for (const auto& [whole, shrunk] : std::array<std::pair<Vec2i, Vec2i>, 4>{
+           {{{34, 1}, {1, 1}}, {{61, 5}, {3, 5}}, {{113, 2}, {6, 1}}, {{9, 200}, {4, 7}}}}) {
+    Bitmap picture(whole, Pixel{255, 255, 255, 255});
+    Shrink(picture, shrunk);
+    EXPECT_THAT(picture.pixels, testing::Each(Pixel{255, 255, 255, 255})) << whole.x << " x " << whole.y;
   }
 }
 

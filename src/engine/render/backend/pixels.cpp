@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace cinder {
 
@@ -38,10 +39,18 @@ constexpr int DownShift = 16;
 constexpr int Shift = 8;
 constexpr int AcrossShift = 12;
 
-std::vector<uint32_t> Units(const std::vector<float>& weights, int shift) {
-  std::vector<uint32_t> units(weights.size());
-  std::ranges::transform(weights, units.begin(),
+/// Each texel's weights in whole units, the heaviest of them taking what the rest lost or gained by rounding: so they
+/// add up to a whole weight, and a solid part stays solid.
+std::vector<uint32_t> Units(const Spans& spans, int shift) {
+  std::vector<uint32_t> units(spans.weights.size());
+  std::ranges::transform(spans.weights, units.begin(),
                          [&](float weight) { return static_cast<uint32_t>(std::lround(std::ldexp(weight, shift))); });
+  for (auto texel = units.begin(); texel != units.end(); texel += static_cast<ptrdiff_t>(spans.taps)) {
+    const auto taps = std::span(texel, spans.taps);
+    uint32_t sum = 0;
+    for (const uint32_t unit : taps) sum += unit;
+    *std::ranges::max_element(taps) += (1U << static_cast<uint32_t>(shift)) - sum;
+  }
   return units;
 }
 
@@ -121,8 +130,8 @@ void Shrink(Bitmap& bitmap, Vec2i size) {
   static_assert(sizeof(Pixel) == 4);
   // Rows are first mixed down, a channel at a time, then along.
   std::vector<uint32_t> mixed(static_cast<size_t>(bitmap.size.x) * 4);
-  const std::vector<uint32_t> downWeights = Units(down.weights, DownShift);
-  const std::vector<uint32_t> acrossWeights = Units(across.weights, AcrossShift);
+  const std::vector<uint32_t> downWeights = Units(down, DownShift);
+  const std::vector<uint32_t> acrossWeights = Units(across, AcrossShift);
   // A shrunken row lies no later than the first whole row it is made of, so it is written over rows already read. It
   // is made apart first, as the first one would be written over the row it is reading.
   std::vector<Pixel> row(static_cast<size_t>(size.x));
