@@ -296,3 +296,10 @@ void Solids::Pull(Mirror& mirror) {
 }
 
 }  // namespace cinder
+
+// Box2D times each step, and each island within it, by the wall clock, for a profile that nothing here reads. Every
+// lonely body of a crowd is an island of its own, so the clock was read six times a body a step: some 7 % of a
+// crowded frame. These take the place of the library's own, as the linker lets a program's definitions do.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
