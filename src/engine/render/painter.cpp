@@ -93,6 +93,15 @@ bool IsWorthCutting(const Painter::Corners& onScreen) {
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
 
+/// Whether the quad that draws `part` of the picture runs over the clear texels that frame its ink, as a sprite drawn
+/// whole does unless its ink reaches its edge. A material's shader may draw anything anywhere.
+bool IsRimClear(const AtlasPatch& patch, const Rect& part, const Painter::Corners& onScreen, const Material* material) {
+  const Rect& inked = patch.inked;
+  return (material == nullptr || material->ShaderName().empty()) && glm::all(glm::lessThanEqual(part.min, inked.min)) &&
+         glm::all(glm::greaterThanEqual(part.Max(), inked.Max())) && glm::all(glm::greaterThan(inked.min, Vec2{0})) &&
+         glm::all(glm::lessThan(inked.Max(), Vec2{1})) && IsParallelogram(onScreen);
+}
+
 Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + 2.F * margin}; }
 
 /// Where a sliced sprite is cut along one axis: in the sprite, as fractions, and in the rectangle that it fills.
@@ -263,7 +272,8 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
       IsParallelogram(onScreen)) {
     return EmitInked(patch, part, onScreen, left, right, {*across, *up}, hides);
   }
-  _batch.Add(quad, _clip, hides ? SolidPart(patch, part, onScreen) : Rect{});
+  _batch.Add(quad, _clip, hides ? SolidPart(patch, part, onScreen) : Rect{},
+             IsRimClear(patch, part, onScreen, left.material));
 }
 
 /// Clear pixels cost as much as any others, and the inked part of a large picture, such as a landscape, may be mostly
