@@ -6,7 +6,7 @@ namespace {
 constexpr int WordBits = 64;
 static_assert(WordBits % Cover::Block == 0, "a square's row of pixels lies in one word");
 // A quad smaller than this is drawn whole unless all of it is hidden: cutting it costs more than it saves.
-constexpr float SmallestCut = 48 * 48;  // pixels
+constexpr float SmallestCut = 16 * 16;  // pixels
 // The GPU rounds corners to a fraction of a pixel, so an edge this near a pixel's centre may fall on either side.
 constexpr float Doubt = 0.02F;
 
