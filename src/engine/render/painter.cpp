@@ -49,19 +49,54 @@ std::optional<Vec2> SpanWithin(const Rect& part, const Rect& region, int axis) {
   return span[0] < span[1] ? std::optional(span) : std::nullopt;
 }
 
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
+
 Vec2 PointIn(const Painter::Corners& corners, float x, float y) {
   return Lerp(Lerp(corners[0], corners[1], x), Lerp(corners[3], corners[2], x), y);
 }
 
-/// An upright rectangle inside the part of a quad between those shares of it. Of no size for a quad that is turned far
-/// or upside down.
+/// The largest upright rectangle inside a turned one, about its middle. Of no size for a quad that is not a rectangle.
+Rect UprightWithinTurned(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topLeft) {
+  constexpr float Square = 1e-3F;  // of the cosine between the sides
+  const Vec2 across = bottomRight - bottomLeft;
+  const Vec2 up = topLeft - bottomLeft;
+  const float width = Length(across);
+  const float height = Length(up);
+  if (width <= 0 || height <= 0 || std::abs(glm::dot(across, up)) > Square * width * height) return {};
+  const float sine = std::abs(across.y) / width;
+  const float cosine = std::abs(across.x) / width;
+  const float shorter = std::min(width, height);
+  Vec2 size;
+  if (shorter <= 2 * sine * cosine * std::max(width, height) || std::abs(sine - cosine) < 1e-6F) {
+    // Two of its corners touch the longer sides.
+    const float half = shorter / 2;
+    size = width >= height ? Vec2{half / sine, half / cosine} : Vec2{half / cosine, half / sine};
+  } else {
+    // All four touch.
+    const float cosineOfTwice = (cosine * cosine) - (sine * sine);
+    size = Vec2{(width * cosine) - (height * sine), (height * cosine) - (width * sine)} / cosineOfTwice;
+  }
+  const Vec2 middle = bottomLeft + ((across + up) / 2.F);
+  return Rect::Between(middle - (size / 2.F), middle + (size / 2.F));
+}
+
+/// An upright rectangle inside the part of a quad between those shares of it.
 Rect UprightWithin(const Painter::Corners& onScreen, Vec2 across, Vec2 up) {
+  constexpr float Level = 1e-4F;  // of the sine of a turn
   const Vec2 bottomLeft = PointIn(onScreen, across[0], up[0]);
   const Vec2 bottomRight = PointIn(onScreen, across[1], up[0]);
   const Vec2 topRight = PointIn(onScreen, across[1], up[1]);
   const Vec2 topLeft = PointIn(onScreen, across[0], up[1]);
-  return Rect::Between({std::max(bottomLeft.x, topLeft.x), std::max(bottomLeft.y, bottomRight.y)},
-                       {std::min(bottomRight.x, topRight.x), std::min(topLeft.y, topRight.y)});
+  const Rect between = Rect::Between({std::max(bottomLeft.x, topLeft.x), std::max(bottomLeft.y, bottomRight.y)},
+                                     {std::min(bottomRight.x, topRight.x), std::min(topLeft.y, topRight.y)});
+  const Vec2 side = bottomRight - bottomLeft;
+  const float length = Length(side);
+  // Upright, or a quarter turn from it.
+  if (length <= 0 || std::min(std::abs(side.x), std::abs(side.y)) <= Level * length) {
+    return between.IsEmpty() ? Rect::Between(glm::min(bottomLeft, topRight), glm::max(bottomLeft, topRight)) : between;
+  }
+  const Rect turned = UprightWithinTurned(bottomLeft, bottomRight, topLeft);
+  return turned.IsEmpty() || (!between.IsEmpty() && AreaOf(between) >= AreaOf(turned)) ? between : turned;
 }
 
 /// An upright rectangle inside the solid part of a quad.
@@ -91,7 +126,14 @@ bool IsWorthCutting(const Painter::Corners& onScreen) {
   return std::abs((one.x * other.y) - (one.y * other.x)) / 2 >= Smallest;
 }
 
-float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
+/// Whether the quad that draws `part` of the picture runs over the clear texels that frame its ink, as a sprite drawn
+/// whole does unless its ink reaches its edge. A material's shader may draw anything anywhere.
+bool IsRimClear(const AtlasPatch& patch, const Rect& part, const Painter::Corners& onScreen, const Material* material) {
+  const Rect& inked = patch.inked;
+  return (material == nullptr || material->ShaderName().empty()) && glm::all(glm::lessThanEqual(part.min, inked.min)) &&
+         glm::all(glm::greaterThanEqual(part.Max(), inked.Max())) && glm::all(glm::greaterThan(inked.min, Vec2{0})) &&
+         glm::all(glm::lessThan(inked.Max(), Vec2{1})) && IsParallelogram(onScreen);
+}
 
 Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + 2.F * margin}; }
 
@@ -263,7 +305,8 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
       IsParallelogram(onScreen)) {
     return EmitInked(patch, part, onScreen, left, right, {*across, *up}, hides);
   }
-  _batch.Add(quad, _clip, hides ? SolidPart(patch, part, onScreen) : Rect{});
+  _batch.Add(quad, _clip, hides ? SolidPart(patch, part, onScreen) : Rect{},
+             IsRimClear(patch, part, onScreen, left.material));
 }
 
 /// Clear pixels cost as much as any others, and the inked part of a large picture, such as a landscape, may be mostly

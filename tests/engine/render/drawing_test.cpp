@@ -212,6 +212,51 @@ TEST_F(Drawing, ALargePictureIsSentOnlyWhereItHasInkAndEachPixelOnce) {
   }
 }
 
+TEST_F(Drawing, ATurnedOrMirroredSpriteHidesWhatLiesBeneathItsMiddle) {
+  // A square of 80 pixels over the red screen, which alone would make 1.33 screens.
+  struct Case {
+    const char* name;
+    Vec2 axis;
+    float most;  // screens
+  };
+  for (const Case& test : {Case{"turned an eighth", DirectionOf(45), 1.2F},
+                           Case{"turned a little", DirectionOf(20), 1.2F}, Case{"mirrored", {-1, 0}, 1.05F}}) {
+    const Bitmap shot = Shoot([&](Painter& painter) {
+      painter.Fill({{0, 0}, {120, 160}}, Color::Red);
+      painter.SetTransform({test.axis, {-std::abs(test.axis.y), std::abs(test.axis.x)}, {60, 80}});
+      painter.Draw(*sprites.Find("white"), Rect::Around({0, 0}, {80, 80}), {});
+    });
+    EXPECT_LT(renderer->ScreensDrawn(), test.most) << test.name;
+    EXPECT_TRUE(shot.At(60, 80) == White) << test.name;
+    EXPECT_TRUE(shot.At(2, 2) == Red) << test.name;
+  }
+}
+
+TEST_F(Drawing, ATurnedSpriteWithClearEdgesIsDrawnOnlyWhereNothingHidesIt) {
+  // The dot's ink, 100 pixels a side and turned, about the screen's middle: half of it beneath an opaque left half.
+  const auto draw = [&](Color over) {
+    return Shoot([&](Painter& painter) {
+      const Vec2 axis = DirectionOf(30);
+      painter.SetTransform({axis, {-axis.y, axis.x}, {45, 25}});
+      painter.Draw(*sprites.Find("dot"), Rect::Around({0, 0}, {200, 200}), {});
+      painter.SetTransform({});
+      painter.Fill({{0, 0}, {60, 160}}, over);
+    });
+  };
+  const Bitmap seen = draw(Color::White.WithAlpha(254.F / 255));  // hides nothing
+  const double whole = renderer->ScreensDrawn();
+  const Bitmap cut = draw(Color::White);
+  EXPECT_LT(renderer->ScreensDrawn(), whole - 0.15);
+  // Beside the cover, the same but for a level here and there where a cut falls between two texels.
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 60; x < 120; ++x) {
+      const Pixel a = cut.At(x, y);
+      const Pixel b = seen.At(x, y);
+      ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, AShrunkenSpriteIsAveragedRatherThanSkippedOver) {
   Make(R"({"SpriteRenderer": {"sprite": "stripes"}})");
   ExpectPixels({{{0, 0}, {64, 64, 64}}, {{0.25, 0}, {64, 64, 64}}});

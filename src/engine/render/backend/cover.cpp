@@ -6,7 +6,7 @@ namespace {
 constexpr int WordBits = 64;
 static_assert(WordBits % Cover::Block == 0, "a square's row of pixels lies in one word");
 // A quad smaller than this is drawn whole unless all of it is hidden: cutting it costs more than it saves.
-constexpr float SmallestCut = 48 * 48;  // pixels
+constexpr float SmallestCut = 16 * 16;  // pixels
 // The GPU rounds corners to a fraction of a pixel, so an edge this near a pixel's centre may fall on either side.
 constexpr float Doubt = 0.02F;
 
@@ -83,14 +83,17 @@ const std::vector<Rect>& Cover::Uncovered(const Rect& rect) {
   if (pixels.min.y < static_cast<float>(low.y * Block)) {
     _pieces.push_back(Rect::Between(pixels.min, {pixels.Max().x, static_cast<float>(low.y * Block)}));
   }
+  // Only the words that the rectangle's squares lie in, so that a small one costs little.
+  const int firstWord = low.x * Block / WordBits;
+  const int endWord = (((high.x * Block) - 1) / WordBits) + 1;
   for (int band = low.y; band < high.y; ++band) {
     const float bottom = std::max(pixels.min.y, static_cast<float>(band * Block));
     const float top = std::min(pixels.Max().y, static_cast<float>((band + 1) * Block));
     // A square is hidden where every row of it is.
-    std::ranges::fill(_band, ~uint64_t{0});
+    std::fill(_band.begin() + firstWord, _band.begin() + endWord, ~uint64_t{0});
     for (int y = band * Block; y < std::min((band + 1) * Block, _screenSize.y); ++y) {
       const uint64_t* row = Row(y);
-      for (int word = 0; word < _words; ++word) _band[static_cast<size_t>(word)] &= row[word];
+      for (int word = firstWord; word < endWord; ++word) _band[static_cast<size_t>(word)] &= row[word];
     }
     const auto isHidden = [&](int square) {
       constexpr uint64_t Whole = (uint64_t{1} << Block) - 1;

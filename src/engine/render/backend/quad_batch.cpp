@@ -179,8 +179,9 @@ void QuadBatch::SetShading(const Shading& shading) {
   if (shading != _shadings.back()) _shadings.push_back(shading);
 }
 
-void QuadBatch::Add(const Quad& quad, const Rect& clip, const Rect& solid) {
-  _entries.push_back({quad, clip, solid.IsEmpty() ? solid : solid.Intersection(clip), _shadings.size() - 1});
+void QuadBatch::Add(const Quad& quad, const Rect& clip, const Rect& solid, bool rimIsClear) {
+  _entries.push_back(
+      {quad, clip, solid.IsEmpty() ? solid : solid.Intersection(clip), _shadings.size() - 1, rimIsClear});
 }
 
 void QuadBatch::Flush() {
@@ -427,7 +428,9 @@ void QuadBatch::FindVisiblePieces(std::span<const Entry> entries) {
       continue;
     }
     const bool isBeneathHole = _hole && index < _hole->first;
-    if (IsUpright(entry->quad)) {
+    // A turned quad is cut along whole pixels, on which no pixel's centre lies. Only its slanting edges may shift by a
+    // hair where they are cut, which shows nothing where they run over clear texels.
+    if (entry->rimIsClear || IsUpright(entry->quad)) {
       for (const Rect& rect : _cover.Uncovered(bounds)) AddPiece(*entry, rect.Intersection(entry->clip), isBeneathHole);
     } else {
       AddPiece(*entry, entry->clip, isBeneathHole);

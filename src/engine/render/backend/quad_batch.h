@@ -63,8 +63,9 @@ class QuadBatch {
   /// Where in the atlas plain white lies, which a textured quad may draw as plain colour.
   void SetWhite(const Rect& uvs) { _white = uvs; }
   /// Only what lies inside `clip` is drawn: cutting quads here, where a scissor would end the draw call, keeps it
-  /// going. Inside `solid` the quad hides all that came before it.
-  void Add(const Quad& quad, const Rect& clip, const Rect& solid);
+  /// going. Inside `solid` the quad hides all that came before it. `rimIsClear` says that the texels along the quad's
+  /// edges are clear: then it may be cut around what hides it even when it is turned.
+  void Add(const Quad& quad, const Rect& clip, const Rect& solid, bool rimIsClear = false);
   /// Draws what was added so far: the atlas may then change under it. The frame's beginning is then drawn afresh.
   void Flush();
   /// Draws the rest of the frame.
@@ -78,6 +79,7 @@ class QuadBatch {
     Rect clip;
     Rect solid;
     size_t shading = 0;
+    bool rimIsClear = false;
   };
   /// Some of an entry that nothing hides.
   struct Piece {
