@@ -76,6 +76,11 @@ Rect UprightWithinTurned(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topLeft) {
     const float cosineOfTwice = (cosine * cosine) - (sine * sine);
     size = Vec2{(width * cosine) - (height * sine), (height * cosine) - (width * sine)} / cosineOfTwice;
   }
+  // Near an eighth of a turn the sums above come from small differences, and rounding may leave them too large by a
+  // few pixels in every thousand: shrunk until its corners lie within both pairs of sides.
+  const float reachAcross = (size.x * cosine) + (size.y * sine);
+  const float reachUp = (size.x * sine) + (size.y * cosine);
+  size *= std::min({1.F, width / reachAcross, height / reachUp});
   const Vec2 middle = bottomLeft + ((across + up) / 2.F);
   return Rect::Between(middle - (size / 2.F), middle + (size / 2.F));
 }

@@ -232,6 +232,32 @@ TEST_F(Drawing, ATurnedOrMirroredSpriteHidesWhatLiesBeneathItsMiddle) {
   }
 }
 
+TEST_F(Drawing, ASquareTurnedNearlyAnEighthHidesNothingBeyondItsEdges) {
+  // Near an eighth of a turn the square's two sides hardly differ in slope, and what lies within it comes from their
+  // small difference. A large one, whose middle is far off the screen's corner, so that a corner of what it hides lies
+  // on the screen.
+  const Vec2 middle{-800.3F, -800.1F};
+  constexpr float Side = 2400;
+  for (const float off : {-2.6e-4F, -1.2e-4F, 0.F, 1.4e-4F, 2.8e-4F}) {  // degrees
+    const Vec2 axis = DirectionOf(45 + off);
+    const Vec2 up = DirectionOf(135 + off);
+    const Bitmap shot = Shoot([&](Painter& painter) {
+      painter.Fill({{0, 0}, {120, 160}}, Color::Red);
+      painter.SetTransform({axis, up, middle});
+      painter.Draw(*sprites.Find("white"), Rect::Around({0, 0}, {Side, Side}), {});
+    });
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const Vec2 from = Vec2{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F} - middle;
+        const float beyond = std::max(std::abs(glm::dot(from, axis)), std::abs(glm::dot(from, up))) - (Side / 2);
+        if (beyond > 0.05F) {
+          ASSERT_TRUE(shot.At(x, 159 - y) == Red) << off << " degrees on, at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, ATurnedSpriteWithClearEdgesIsDrawnOnlyWhereNothingHidesIt) {
   // The dot's ink, 100 pixels a side and turned, about the screen's middle: half of it beneath an opaque left half.
   const auto draw = [&](Color over) {
