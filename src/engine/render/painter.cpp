@@ -207,6 +207,32 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush, D
   DrawSliced(sprite, rect, brush, pixelSize, /*withMiddle=*/mode == DrawMode::Sliced);
 }
 
+void Painter::DrawOver(const Sprite& sprite, const Rect& rect, const Brush& brush, const Sprite& beneath,
+                       const Rect& beneathRect, Color beneathColor) {
+  const Corners onScreen = ToScreen(CornersOf(rect));
+  const Corners under = ToScreen(CornersOf(beneathRect));
+  const bool isPlain = brush.material == nullptr && brush.color.a >= 1 && beneathColor.a >= 1 && _opacity >= 1;
+  if (!isPlain || rect.IsEmpty() || beneathRect.IsEmpty() || !IsUpright(onScreen) || !IsUpright(under)) {
+    return Draw(sprite, rect, brush);
+  }
+  if (!Shows(onScreen, brush, brush.color)) return;
+  const Rect shown = Rect::Between(glm::min(onScreen[0], onScreen[2]), glm::max(onScreen[0], onScreen[2]));
+  const Rect across = shown.Intersection(_clip);
+  const Rect below = Rect::Between(glm::min(under[0], under[2]), glm::max(under[0], under[2]));
+  if (across.IsEmpty()) return;
+  if (across.min.x < below.min.x || across.Max().x > below.Max().x) return Draw(sprite, rect, brush);
+  // From the rectangles in the present space, which stand still as the camera moves; rows beyond the other's are
+  // left as they are.
+  const Backing backing{.sprite = &beneath,
+                        .tint = beneathColor,
+                        .scale = rect.size.y / beneathRect.size.y,
+                        .offset = (rect.min.y - beneathRect.min.y) / beneathRect.size.y};
+  const Copy copy = CopyFor(sprite, Whole, onScreen);
+  const AtlasPatch patch = _atlas.ForSpriteOver(sprite, copy.reduction, copy.fit, brush.color, backing);
+  _batch.SetShading({});
+  Emit(patch, Whole, onScreen, {Color::White}, Color::White);
+}
+
 void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush) {
   if (!rect.IsEmpty()) DrawBand(&sprite, part, CornersOf(rect), brush, brush.color);
 }

@@ -212,6 +212,63 @@ TEST_F(Drawing, ALargePictureIsSentOnlyWhereItHasInkAndEachPixelOnce) {
   }
 }
 
+TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
+  // A sky that darkens upward, row by row, and a band over it: clear at the top, then a mist that thickens, then
+  // solid, with a clear notch in the solid part, where the sky still shows.
+  Paint("quarters", 20, [](int, int y) { return Pixel{static_cast<uint8_t>(40 + (y * 10)), 120, 200, 255}; });
+  Paint("stripes", 160, [](int x, int y) {
+    if (y < 40 || (y >= 120 && x >= 40 && x < 72)) return Pixel{};
+    if (y < 100) {
+      const auto alpha = static_cast<uint8_t>((y - 40) * 4);
+      return Pixel{alpha, alpha, alpha, alpha};  // white, premultiplied
+    }
+    return Pixel{30, 160, 60, 255};
+  });
+  struct Case {
+    const char* name;
+    Vec2 bandAt;    // its middle
+    bool hidesSky;  // else it lies partly off the sky across, and is drawn as it is
+  };
+  // The sky covers the view but for its right-hand half unit. The band is large enough to be sent in cells.
+  for (const Case& test :
+       {Case{"over the sky", {-0.25F, -0.2F}, true}, Case{"beyond its side", {0.5F, -0.2F}, false}}) {
+    SCOPED_TRACE(test.name);
+    Object& scene = Make(R"({"children": [
+      {"name": "Sky", "position": [-3, -4], "SpriteRenderer": {"sprite": "quarters", "color": "#c0e0ff", "size": [5.5, 8]}},
+      {"name": "Band", "SpriteRenderer": {"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6], "over": "Sky"}},
+      {"name": "Plain", "SpriteRenderer": {"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6]}}
+    ]})");
+    Object& band = *scene.Children()[1];
+    Object& plain = *scene.Children()[2];
+    band.SetLocalPosition(test.bandAt);
+    plain.SetLocalPosition(test.bandAt);
+    // Each afresh, so that neither is taken for the other standing still.
+    band.SetActive(false);
+    renderer.emplace(folder.Path(), Vec2i{512, 512});
+    const Bitmap expected = Shoot();
+    const double plainScreens = renderer->ScreensDrawn();
+    band.SetActive(true);
+    plain.SetActive(false);
+    renderer.emplace(folder.Path(), Vec2i{512, 512});
+    const Bitmap shot = Shoot();
+    if (test.hidesSky) {
+      // The sky beneath the mist and the solid part, less the notch: some 0.4 screens.
+      EXPECT_LT(renderer->ScreensDrawn(), plainScreens - 0.3);
+    } else {
+      EXPECT_NEAR(renderer->ScreensDrawn(), plainScreens, 0.01);
+    }
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+          ASSERT_NEAR(shot.At(x, y).*channel, expected.At(x, y).*channel, 2) << x << ", " << y;
+        }
+      }
+    }
+    scene.Destroy();
+    RunFrames(1);
+  }
+}
+
 TEST_F(Drawing, ATurnedOrMirroredSpriteHidesWhatLiesBeneathItsMiddle) {
   // A square of 80 pixels over the red screen, which alone would make 1.33 screens.
   struct Case {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
@@ -25,6 +26,9 @@ class SpriteRenderer : public Drawable {
 
   const Sprite* sprite = nullptr;  // none draws nothing
   DrawMode drawMode = DrawMode::Simple;
+  // Always beneath this one and the same along each row, as a sky behind a band of landscape that scrolls sideways:
+  // what shows of it through this one is drawn as part of it, and is hidden. Nothing between the two may show.
+  Ref<SpriteRenderer> over;
   Vec2 size{-1};  // units; a negative side, as by default, is the sprite's own. The pivot keeps its fraction.
 };
 
