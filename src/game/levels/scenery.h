@@ -27,7 +27,8 @@ class PropScatter : public Drawable {
   FloatRange scale{1, 1};
 };
 
-/// Dresses a landscape for the time of day: tints it at night, and swaps the sun for the moon.
+/// Dresses a landscape for the time of day: tints it at night, swaps the sun for the moon, and draws plainly what
+/// hides the sky by day, as the stars come out behind it.
 class NightLook : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -40,6 +41,7 @@ class NightLook : public Component {
   std::vector<Ref<Object>> tinted;
   std::vector<Ref<Object>> dayOnly;
   std::vector<Ref<Object>> nightOnly;
+  std::vector<Ref<Object>> plainAtNight;  // their sprites no longer lay in what they are over
 };
 
 }  // namespace cinder

@@ -14,7 +14,7 @@ void SpriteRenderer::Describe(Fields& fields) {
 
 void SpriteRenderer::Draw(Painter& painter) const {
   if (sprite == nullptr) return;
-  const SpriteRenderer* beneath = over.get();
+  const SpriteRenderer* beneath = isLaidOver ? over.get() : nullptr;
   if (beneath != nullptr && beneath->sprite != nullptr && beneath->IsEnabled() && beneath->GetObject().IsActive() &&
       drawMode == DrawMode::Simple && beneath->drawMode == DrawMode::Simple) {
     const Affine toHere = GetObject().WorldMatrix().Inverse() * beneath->GetObject().WorldMatrix();
