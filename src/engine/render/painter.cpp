@@ -313,7 +313,7 @@ AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, Copy
   _batch.SetShading(
       {true, material, Rect::Between(glm::min(low, high), glm::max(low, high)), patch.uvSize / size, _view.Inverse()});
   patch.solid = {};  // there is no knowing what a shader draws
-  patch.ink = nullptr;
+  patch.ink = patch.fineInk = nullptr;
   if (!patch.inked.IsEmpty()) patch.inked = Grown(patch.inked, material->Margin() / size);
   return patch;
 }
@@ -344,21 +344,28 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
 /// clear: only its cells with ink are sent, a row at a time, and those that are opaque hide what lies beneath.
 void Painter::EmitInked(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left,
                         Color right, const std::array<Vec2, 2>& inked, bool hides) {
-  const InkMap& ink = *patch.ink;
+  // Only where a texel is drawn larger than a pixel are coarse cells much larger on the screen than a landscape's:
+  // elsewhere finer ones made a fight's frame dearer, in the quads they add, than the pixels they save.
+  constexpr float Magnified = 1.25F;  // pixels to a texel
+  const bool isMagnified =
+      Distance(onScreen[0], onScreen[1]) >= Magnified * part.size.x * Vec2(patch.ink->pictureSize).x;
+  const InkMap& ink = patch.fineInk != nullptr && isMagnified && IsUpright(onScreen) ? *patch.fineInk : *patch.ink;
   const Vec2 texels(ink.pictureSize);
   // Where a cell's edge falls, as a share of the part. Neighbours share the same numbers, so that no crack opens
   // between them.
   const auto edge = [&](int index, int axis) {
-    const float fraction = static_cast<float>(std::min(index * InkMap::Side, ink.pictureSize[axis])) / texels[axis];
+    const float fraction = static_cast<float>(std::min(index * ink.side, ink.pictureSize[axis])) / texels[axis];
     return std::clamp((fraction - part.min[axis]) / part.size[axis], inked[axis][0], inked[axis][1]);
   };
   const auto firstCell = [&](int axis) {
     const float fraction = part.min[axis] + (inked[axis][0] * part.size[axis]);
-    return std::clamp(static_cast<int>(std::floor(fraction * texels[axis] / InkMap::Side)), 0, ink.size[axis] - 1);
+    return std::clamp(static_cast<int>(std::floor(fraction * texels[axis] / static_cast<float>(ink.side))), 0,
+                      ink.size[axis] - 1);
   };
   const auto endCell = [&](int axis) {
     const float fraction = part.min[axis] + (inked[axis][1] * part.size[axis]);
-    return std::clamp(static_cast<int>(std::ceil(fraction * texels[axis] / InkMap::Side)), 1, ink.size[axis]);
+    return std::clamp(static_cast<int>(std::ceil(fraction * texels[axis] / static_cast<float>(ink.side))), 1,
+                      ink.size[axis]);
   };
   const Vec2i first{firstCell(0), firstCell(1)};
   const Vec2i end{endCell(0), endCell(1)};

@@ -269,6 +269,34 @@ TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
   }
 }
 
+TEST_F(Drawing, ASmallRingDrawnLargeIsSentInSmallCellsWithNoCrack) {
+  // A ring 64 texels across, drawn three pixels to a texel: cells of 16 texels would send its middle and corners.
+  const auto inRing = [](float x, float y) {
+    const float distance = std::hypot(x - 32, y - 32);
+    return distance >= 22 && distance < 30;
+  };
+  Paint("stripes", 64, [](int x, int y) {
+    const float distance = std::hypot(static_cast<float>(x) + 0.5F - 32, static_cast<float>(y) + 0.5F - 32);
+    return distance >= 22 && distance < 30 ? Red : Pixel{};
+  });
+  const Rect ring{{-36, -16}, {192, 192}};
+  const Bitmap shot = Shoot([&](Painter& painter) {
+    painter.Fill({{0, 0}, {120, 160}}, Color::White);
+    painter.Draw(*sprites.Find("stripes"), ring, {});
+  });
+  // The screen, and of the ring's 9 000 pixels on it and their cells' edges, less than half a screen.
+  EXPECT_LT(renderer->ScreensDrawn(), 1.5);
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      // In texels, from the picture's top left; rows of the shot count from the top too.
+      const Vec2 texel = (Vec2{static_cast<float>(x) + 0.5F, 159.5F - static_cast<float>(y)} - ring.min) / 3.F;
+      const float distance = std::hypot(texel.x - 32, 32 - texel.y);
+      if (std::abs(distance - 22) < 1.5F || std::abs(distance - 30) < 1.5F) continue;  // smooth sampling blurs the edge
+      ASSERT_TRUE(shot.At(x, y) == (inRing(texel.x, 64 - texel.y) ? Red : White)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, ATurnedOrMirroredSpriteHidesWhatLiesBeneathItsMiddle) {
   // A square of 80 pixels over the red screen, which alone would make 1.33 screens.
   struct Case {

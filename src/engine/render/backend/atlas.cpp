@@ -151,8 +151,12 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
                    .solid = toFractions(SolidRect(picture)),
                    .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
                    .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
+  std::vector<std::unique_ptr<InkMap>>& maps = _halves[_packing].inkMaps;
   if (InkMap ink = MapInk(picture); !ink.cells.empty()) {
-    patch.ink = _halves[_packing].inkMaps.emplace_back(std::make_unique<InkMap>(std::move(ink))).get();
+    patch.ink = maps.emplace_back(std::make_unique<InkMap>(std::move(ink))).get();
+    if (std::max(picture.size.x, picture.size.y) <= InkMap::SmallPicture) {
+      patch.fineInk = maps.emplace_back(std::make_unique<InkMap>(MapInk(picture, InkMap::FineSide))).get();
+    }
   }
   return patch;
 }

@@ -22,8 +22,9 @@ struct AtlasPatch {
   Rect solid;  // a part that hides what lies beneath
   Vec2 uvOrigin{0};
   Vec2 uvSize{0};
-  Rect glyphBox;                // for a glyph, where the picture goes, in ems
-  const InkMap* ink = nullptr;  // for a large picture; good while the patch is
+  Rect glyphBox;                    // for a glyph, where the picture goes, in ems
+  const InkMap* ink = nullptr;      // for a large picture; good while the patch is
+  const InkMap* fineInk = nullptr;  // for a small one that has `ink`, in smaller cells
 };
 
 /// A picture that always lies beneath another one drawn upright, and is the same along each of its rows, as a sky of

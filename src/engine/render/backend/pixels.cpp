@@ -248,19 +248,19 @@ TexelRect SolidRect(const Bitmap& bitmap) {
   return {low, glm::max(high - low, 0)};
 }
 
-InkMap MapInk(const Bitmap& bitmap) {
+InkMap MapInk(const Bitmap& bitmap, int side) {
   constexpr int FewestCells = 12;
-  const Vec2i size = (bitmap.size + InkMap::Side - 1) / InkMap::Side;
+  const Vec2i size = (bitmap.size + side - 1) / side;
   if (size.x < 2 || size.y < 2 || size.x * size.y < FewestCells) return {};
-  InkMap map{.size = size, .pictureSize = bitmap.size};
+  InkMap map{.side = side, .size = size, .pictureSize = bitmap.size};
   map.cells.reserve(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
   for (int row = 0; row < size.y; ++row) {
     // Rows of texels count from the top.
-    const int top = std::max(bitmap.size.y - ((row + 1) * InkMap::Side) - 1, 0);
-    const int bottom = std::min(bitmap.size.y - (row * InkMap::Side) + 1, bitmap.size.y);
+    const int top = std::max(bitmap.size.y - ((row + 1) * side) - 1, 0);
+    const int bottom = std::min(bitmap.size.y - (row * side) + 1, bitmap.size.y);
     for (int column = 0; column < size.x; ++column) {
-      const int left = std::max((column * InkMap::Side) - 1, 0);
-      const int right = std::min(((column + 1) * InkMap::Side) + 1, bitmap.size.x);
+      const int left = std::max((column * side) - 1, 0);
+      const int right = std::min(((column + 1) * side) + 1, bitmap.size.x);
       bool clear = true;
       bool solid = true;
       for (int y = top; y < bottom && (clear || solid); ++y) {

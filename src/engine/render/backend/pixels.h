@@ -43,11 +43,16 @@ TexelRect SolidRect(const platform::Bitmap& bitmap);
 struct InkMap {
   enum class Cell : uint8_t { Clear, Mixed, Solid };
   static constexpr int Side = 16;  // texels
+  // A small picture drawn large enough to be sent in cells is drawn magnified, as a ring that swells, and its cells
+  // would be large on the screen: drawn upright and magnified, it is sent in these instead.
+  static constexpr int FineSide = 4;
+  static constexpr int SmallPicture = 256;  // texels, its longer side
 
   Cell At(int column, int row) const {
     return cells[(static_cast<size_t>(row) * static_cast<size_t>(size.x)) + static_cast<size_t>(column)];
   }
 
+  int side = Side;          // texels
   Vec2i size{0};            // in cells
   Vec2i pictureSize{0};     // in texels
   std::vector<Cell> cells;  // a row at a time
@@ -56,6 +61,6 @@ struct InkMap {
 };
 /// Each cell judged with a texel to spare all round, as smooth sampling takes in a texel's neighbours. Of no size for a
 /// picture too small for it to pay.
-InkMap MapInk(const platform::Bitmap& bitmap);
+InkMap MapInk(const platform::Bitmap& bitmap, int side = InkMap::Side);
 
 }  // namespace cinder
