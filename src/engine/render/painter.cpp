@@ -140,6 +140,16 @@ bool IsRimClear(const AtlasPatch& patch, const Rect& part, const Painter::Corner
          glm::all(glm::lessThan(inked.Max(), Vec2{1})) && IsParallelogram(onScreen);
 }
 
+/// The cells that a picture drawn over `onScreen` is sent in.
+const InkMap& InkFor(const AtlasPatch& patch, const Rect& part, const Painter::Corners& onScreen) {
+  // Only where a texel is drawn larger than a pixel are coarse cells much larger on the screen than a landscape's:
+  // elsewhere finer ones made a fight's frame dearer, in the quads they add, than the pixels they save.
+  constexpr float Magnified = 1.25F;  // pixels to a texel
+  const bool isMagnified =
+      Distance(onScreen[0], onScreen[1]) >= Magnified * part.size.x * Vec2(patch.ink->pictureSize).x;
+  return patch.fineInk != nullptr && isMagnified && IsUpright(onScreen) ? *patch.fineInk : *patch.ink;
+}
+
 Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + 2.F * margin}; }
 
 /// Where a sliced sprite is cut along one axis: in the sprite, as fractions, and in the rectangle that it fills.
@@ -208,11 +218,13 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush, D
 }
 
 void Painter::DrawOver(const Sprite& sprite, const Rect& rect, const Brush& brush, const Sprite& beneath,
-                       const Rect& beneathRect, Color beneathColor) {
+                       const Rect& beneathRect, Color beneathColor, float upTo) {
   const Corners onScreen = ToScreen(CornersOf(rect));
   const Corners under = ToScreen(CornersOf(beneathRect));
   const bool isPlain = brush.material == nullptr && brush.color.a >= 1 && beneathColor.a >= 1 && _opacity >= 1;
-  if (!isPlain || rect.IsEmpty() || beneathRect.IsEmpty() || !IsUpright(onScreen) || !IsUpright(under)) {
+  const float highest = std::min((upTo - rect.min.y) / rect.size.y, 1.F);
+  if (!isPlain || rect.IsEmpty() || beneathRect.IsEmpty() || highest <= 0 || !IsUpright(onScreen) ||
+      !IsUpright(under)) {
     return Draw(sprite, rect, brush);
   }
   if (!Shows(onScreen, brush, brush.color)) return;
@@ -226,7 +238,8 @@ void Painter::DrawOver(const Sprite& sprite, const Rect& rect, const Brush& brus
   const Backing backing{.sprite = &beneath,
                         .tint = beneathColor,
                         .scale = rect.size.y / beneathRect.size.y,
-                        .offset = (rect.min.y - beneathRect.min.y) / beneathRect.size.y};
+                        .offset = (rect.min.y - beneathRect.min.y) / beneathRect.size.y,
+                        .highest = highest};
   const Copy copy = CopyFor(sprite, Whole, onScreen);
   const AtlasPatch patch = _atlas.ForSpriteOver(sprite, copy.reduction, copy.fit, brush.color, backing);
   _batch.SetShading({});
@@ -344,12 +357,7 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
 /// clear: only its cells with ink are sent, a row at a time, and those that are opaque hide what lies beneath.
 void Painter::EmitInked(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left,
                         Color right, const std::array<Vec2, 2>& inked, bool hides) {
-  // Only where a texel is drawn larger than a pixel are coarse cells much larger on the screen than a landscape's:
-  // elsewhere finer ones made a fight's frame dearer, in the quads they add, than the pixels they save.
-  constexpr float Magnified = 1.25F;  // pixels to a texel
-  const bool isMagnified =
-      Distance(onScreen[0], onScreen[1]) >= Magnified * part.size.x * Vec2(patch.ink->pictureSize).x;
-  const InkMap& ink = patch.fineInk != nullptr && isMagnified && IsUpright(onScreen) ? *patch.fineInk : *patch.ink;
+  const InkMap& ink = InkFor(patch, part, onScreen);
   const Vec2 texels(ink.pictureSize);
   // Where a cell's edge falls, as a share of the part. Neighbours share the same numbers, so that no crack opens
   // between them.

@@ -1,7 +1,6 @@
 #include "game/levels/scenery.h"
 
 #include "engine/content/fields.h"
-#include "engine/render/drawables/sprite_renderer.h"
 #include "engine/render/sprite.h"
 #include "game/levels/ground_line.h"
 #include "game/levels/level_controller.h"
@@ -43,7 +42,6 @@ void NightLook::Describe(Fields& fields) {
   fields("tinted", tinted);
   fields("dayOnly", dayOnly);
   fields("nightOnly", nightOnly);
-  fields("plainAtNight", plainAtNight);
 }
 
 void NightLook::OnEnable() {
@@ -56,9 +54,6 @@ void NightLook::Apply(bool night) {
   }
   for (const auto& object : dayOnly) object->SetActive(!night);
   for (const auto& object : nightOnly) object->SetActive(night);
-  for (const auto& object : plainAtNight) {
-    for (SpriteRenderer* renderer : object->GetAllInChildren<SpriteRenderer>()) renderer->SetLaidOver(!night);
-  }
 }
 
 }  // namespace cinder

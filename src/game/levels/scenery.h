@@ -27,8 +27,7 @@ class PropScatter : public Drawable {
   FloatRange scale{1, 1};
 };
 
-/// Dresses a landscape for the time of day: tints it at night, swaps the sun for the moon, and draws plainly what
-/// hides the sky by day, as the stars come out behind it.
+/// Dresses a landscape for the time of day: tints it at night, and swaps the sun for the moon.
 class NightLook : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -41,7 +40,6 @@ class NightLook : public Component {
   std::vector<Ref<Object>> tinted;
   std::vector<Ref<Object>> dayOnly;
   std::vector<Ref<Object>> nightOnly;
-  std::vector<Ref<Object>> plainAtNight;  // their sprites no longer lay in what they are over
 };
 
 }  // namespace cinder

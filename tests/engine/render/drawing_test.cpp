@@ -226,20 +226,27 @@ TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
   });
   struct Case {
     const char* name;
-    Vec2 bandAt;    // its middle
-    bool hidesSky;  // else it lies partly off the sky across, and is drawn as it is
+    Vec2 bandAt;          // its middle
+    float overBelow;      // in its own units
+    bool withSun;         // between them, in the mist's thinner half
+    double fewerScreens;  // than drawn plainly
   };
-  // The sky covers the view but for its right-hand half unit. The band is large enough to be sent in cells.
+  // The sky covers the view but for its right-hand half unit. The band is large enough to be sent in cells. The sky
+  // beneath the mist is some 0.33 screens, and beneath its thicker half some 0.16.
   for (const Case& test :
-       {Case{"over the sky", {-0.25F, -0.2F}, true}, Case{"beyond its side", {0.5F, -0.2F}, false}}) {
+       {Case{"over the sky", {-0.25F, -0.2F}, 10, false, 0.3}, Case{"beyond its side", {0.5F, -0.2F}, 10, false, 0},
+        Case{"below a sun", {-0.25F, -0.2F}, 0.5F, true, 0.1}}) {
     SCOPED_TRACE(test.name);
-    Object& scene = Make(R"({"children": [
-      {"name": "Sky", "position": [-3, -4], "SpriteRenderer": {"sprite": "quarters", "color": "#c0e0ff", "size": [5.5, 8]}},
-      {"name": "Band", "SpriteRenderer": {"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6], "over": "Sky"}},
-      {"name": "Plain", "SpriteRenderer": {"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6]}}
-    ]})");
-    Object& band = *scene.Children()[1];
-    Object& plain = *scene.Children()[2];
+    Object& scene = Make(fmt::format(R"({{"children": [
+      {{"name": "Sky", "position": [-3, -4], "SpriteRenderer": {{"sprite": "quarters", "color": "#c0e0ff", "size": [5.5, 8]}}}},
+      {{"name": "Sun", "active": {}, "position": [-1, 1.2], "SpriteRenderer": {{"sprite": "white", "color": "#ff4040", "size": [1, 0.6]}}}},
+      {{"name": "Band", "SpriteRenderer": {{"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6], "over": "Sky",
+                                           "overBelow": {}}}}},
+      {{"name": "Plain", "SpriteRenderer": {{"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6]}}}}
+    ]}})",
+                                     test.withSun, test.overBelow));
+    Object& band = *scene.Children()[2];
+    Object& plain = *scene.Children()[3];
     band.SetLocalPosition(test.bandAt);
     plain.SetLocalPosition(test.bandAt);
     // Each afresh, so that neither is taken for the other standing still.
@@ -251,9 +258,8 @@ TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
     plain.SetActive(false);
     renderer.emplace(folder.Path(), Vec2i{512, 512});
     const Bitmap shot = Shoot();
-    if (test.hidesSky) {
-      // The sky beneath the mist and the solid part, less the notch: some 0.4 screens.
-      EXPECT_LT(renderer->ScreensDrawn(), plainScreens - 0.3);
+    if (test.fewerScreens > 0) {
+      EXPECT_LT(renderer->ScreensDrawn(), plainScreens - test.fewerScreens);
     } else {
       EXPECT_NEAR(renderer->ScreensDrawn(), plainScreens, 0.01);
     }

@@ -89,8 +89,8 @@ const AtlasPatch& Atlas::ForSpriteOver(const Sprite& sprite, int reduction, floa
   // that differ differ here.
   const auto fine = [](float value, float steps) { return static_cast<uint64_t>(std::llround(value * steps)); };
   uint64_t variant = std::hash<const Sprite*>()(beneath.sprite);
-  for (const uint64_t part :
-       {fine(fit, 1000), static_cast<uint64_t>(reduction), fine(beneath.scale, 10000), fine(beneath.offset, 10000)}) {
+  for (const uint64_t part : {fine(fit, 1000), static_cast<uint64_t>(reduction), fine(beneath.scale, 10000),
+                              fine(beneath.offset, 10000), fine(beneath.highest, 10000)}) {
     variant = (variant * 1000003U) ^ part;
   }
   for (const Color& color : {tint, beneath.tint}) {
@@ -104,7 +104,7 @@ const AtlasPatch& Atlas::ForSpriteOver(const Sprite& sprite, int reduction, floa
     const platform::Bitmap under =
         LoadPicture(fmt::format("{}/{}.png", _spriteFolder, beneath.sprite->name), 0, /*grey=*/false, 1);
     const std::vector<platform::Pixel> rows = RowColours(under).value_or(std::vector<platform::Pixel>{});
-    LayOverRows(picture, tint, rows, beneath.tint, beneath.scale, beneath.offset);
+    LayOverRows(picture, tint, rows, beneath.tint, beneath.scale, beneath.offset, beneath.highest);
     return Store(picture);
   });
 }

@@ -34,8 +34,7 @@ struct Backing {
   Color tint;       // opaque
   float scale = 1;  // the other's height from its bottom, as a share of it, to this one's
   float offset = 0;
-
-  bool operator==(const Backing&) const = default;
+  float highest = 1;  // the other's height, as a share of it, up to which its rows are laid over this
 };
 
 /// The one texture that everything is drawn from, which is why a frame takes so few draw calls.

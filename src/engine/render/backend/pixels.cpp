@@ -173,13 +173,13 @@ std::optional<std::vector<Pixel>> RowColours(const Bitmap& bitmap) {
 }
 
 void LayOverRows(Bitmap& bitmap, Color tint, std::span<const Pixel> beneath, Color beneathTint, float scale,
-                 float offset) {
+                 float offset, float highest) {
   const auto count = static_cast<float>(beneath.size());
   for (int y = 0; y < bitmap.size.y; ++y) {
     // Both count from the bottom here, at the centres of texels, where smooth sampling takes a texel as it is.
     const float height = 1 - ((static_cast<float>(y) + 0.5F) / static_cast<float>(bitmap.size.y));
     const float share = (scale * height) + offset;
-    const bool isOver = !beneath.empty() && share >= 0 && share <= 1;
+    const bool isOver = !beneath.empty() && share >= 0 && share <= 1 && height <= highest;
     std::array<float, 3> under{};
     if (isOver) {
       const float texel = std::clamp(((1 - share) * count) - 0.5F, 0.F, count - 1);

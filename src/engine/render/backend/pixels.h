@@ -31,9 +31,10 @@ std::optional<std::vector<platform::Pixel>> RowColours(const platform::Bitmap& b
 /// Where a premultiplied picture is drawn over another whose rows are each of one colour, lays each texel that is not
 /// clear over the colour beneath it, so that it hides that: the picture is tinted by `tint`, and `beneath` by
 /// `beneathTint`, both opaque. A row of the picture lies over `beneath` at `scale` times its height from the bottom, as
-/// a share of the picture's, plus `offset`, as a share of the other's. Rows beyond it keep only the tint.
+/// a share of the picture's, plus `offset`, as a share of the other's. Rows beyond it, or higher than `highest` as a
+/// share of the picture's height, keep only the tint.
 void LayOverRows(platform::Bitmap& bitmap, Color tint, std::span<const platform::Pixel> beneath, Color beneathTint,
-                 float scale, float offset);
+                 float scale, float offset, float highest = 1);
 /// Around all that is not clear, with a texel to spare for its edge to fade into. Of no size if all is clear.
 TexelRect InkedRect(const platform::Bitmap& bitmap);
 /// A large rectangle in which every texel is opaque, and every one next to those. Of no size if there is none.

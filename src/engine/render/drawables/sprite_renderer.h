@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/base/ref.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
@@ -18,9 +20,6 @@ class SpriteRenderer : public Drawable {
   Vec2 Size() const;
   void SetSize(Vec2 value);
 
-  /// Whether what it is `over` is laid into it. Not while something may show between them.
-  void SetLaidOver(bool value) { isLaidOver = value; }
-
   /// The smallest world rectangle around it.
   Rect Bounds() const;
 
@@ -32,7 +31,7 @@ class SpriteRenderer : public Drawable {
   // Always beneath this one and the same along each row, as a sky behind a band of landscape that scrolls sideways:
   // what shows of it through this one is drawn as part of it, and is hidden. Nothing between the two may show.
   Ref<SpriteRenderer> over;
-  bool isLaidOver = true;
+  float overBelow = std::numeric_limits<float>::max();  // in its own units: only its rows below are laid over
   Vec2 size{-1};  // units; a negative side, as by default, is the sprite's own. The pivot keeps its fraction.
 };
 
