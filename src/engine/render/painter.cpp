@@ -140,6 +140,16 @@ bool IsRimClear(const AtlasPatch& patch, const Rect& part, const Painter::Corner
          glm::all(glm::lessThan(inked.Max(), Vec2{1})) && IsParallelogram(onScreen);
 }
 
+/// The cells that a picture drawn over `onScreen` is sent in.
+const InkMap& InkFor(const AtlasPatch& patch, const Rect& part, const Painter::Corners& onScreen) {
+  // Only where a texel is drawn larger than a pixel are coarse cells much larger on the screen than a landscape's:
+  // elsewhere finer ones made a fight's frame dearer, in the quads they add, than the pixels they save.
+  constexpr float Magnified = 1.25F;  // pixels to a texel
+  const bool isMagnified =
+      Distance(onScreen[0], onScreen[1]) >= Magnified * part.size.x * Vec2(patch.ink->pictureSize).x;
+  return patch.fineInk != nullptr && isMagnified && IsUpright(onScreen) ? *patch.fineInk : *patch.ink;
+}
+
 Rect Grown(const Rect& rect, Vec2 margin) { return {rect.min - margin, rect.size + 2.F * margin}; }
 
 /// Where a sliced sprite is cut along one axis: in the sprite, as fractions, and in the rectangle that it fills.
@@ -205,6 +215,35 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush, D
   if (rect.IsEmpty() || pixelSize <= 0 || !Shows(ToScreen(CornersOf(rect)), brush, brush.color)) return;
   if (mode == DrawMode::Tiled) return DrawTiled(sprite, rect, brush, pixelSize);
   DrawSliced(sprite, rect, brush, pixelSize, /*withMiddle=*/mode == DrawMode::Sliced);
+}
+
+void Painter::DrawOver(const Sprite& sprite, const Rect& rect, const Brush& brush, const Sprite& beneath,
+                       const Rect& beneathRect, Color beneathColor, float upTo) {
+  const Corners onScreen = ToScreen(CornersOf(rect));
+  const Corners under = ToScreen(CornersOf(beneathRect));
+  const bool isPlain = brush.material == nullptr && brush.color.a >= 1 && beneathColor.a >= 1 && _opacity >= 1;
+  const float highest = std::min((upTo - rect.min.y) / rect.size.y, 1.F);
+  if (!isPlain || rect.IsEmpty() || beneathRect.IsEmpty() || highest <= 0 || !IsUpright(onScreen) ||
+      !IsUpright(under)) {
+    return Draw(sprite, rect, brush);
+  }
+  if (!Shows(onScreen, brush, brush.color)) return;
+  const Rect shown = Rect::Between(glm::min(onScreen[0], onScreen[2]), glm::max(onScreen[0], onScreen[2]));
+  const Rect across = shown.Intersection(_clip);
+  const Rect below = Rect::Between(glm::min(under[0], under[2]), glm::max(under[0], under[2]));
+  if (across.IsEmpty()) return;
+  if (across.min.x < below.min.x || across.Max().x > below.Max().x) return Draw(sprite, rect, brush);
+  // From the rectangles in the present space, which stand still as the camera moves; rows beyond the other's are
+  // left as they are.
+  const Backing backing{.sprite = &beneath,
+                        .tint = beneathColor,
+                        .scale = rect.size.y / beneathRect.size.y,
+                        .offset = (rect.min.y - beneathRect.min.y) / beneathRect.size.y,
+                        .highest = highest};
+  const Copy copy = CopyFor(sprite, Whole, onScreen);
+  const AtlasPatch patch = _atlas.ForSpriteOver(sprite, copy.reduction, copy.fit, brush.color, backing);
+  _batch.SetShading({});
+  Emit(patch, Whole, onScreen, {Color::White}, Color::White);
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Brush& brush) {
@@ -287,7 +326,7 @@ AtlasPatch Painter::Prepare(const Sprite* sprite, const Material* material, Copy
   _batch.SetShading(
       {true, material, Rect::Between(glm::min(low, high), glm::max(low, high)), patch.uvSize / size, _view.Inverse()});
   patch.solid = {};  // there is no knowing what a shader draws
-  patch.ink = nullptr;
+  patch.ink = patch.fineInk = nullptr;
   if (!patch.inked.IsEmpty()) patch.inked = Grown(patch.inked, material->Margin() / size);
   return patch;
 }
@@ -318,21 +357,23 @@ void Painter::Emit(const AtlasPatch& patch, const Rect& part, const Corners& onS
 /// clear: only its cells with ink are sent, a row at a time, and those that are opaque hide what lies beneath.
 void Painter::EmitInked(const AtlasPatch& patch, const Rect& part, const Corners& onScreen, const Brush& left,
                         Color right, const std::array<Vec2, 2>& inked, bool hides) {
-  const InkMap& ink = *patch.ink;
+  const InkMap& ink = InkFor(patch, part, onScreen);
   const Vec2 texels(ink.pictureSize);
   // Where a cell's edge falls, as a share of the part. Neighbours share the same numbers, so that no crack opens
   // between them.
   const auto edge = [&](int index, int axis) {
-    const float fraction = static_cast<float>(std::min(index * InkMap::Side, ink.pictureSize[axis])) / texels[axis];
+    const float fraction = static_cast<float>(std::min(index * ink.side, ink.pictureSize[axis])) / texels[axis];
     return std::clamp((fraction - part.min[axis]) / part.size[axis], inked[axis][0], inked[axis][1]);
   };
   const auto firstCell = [&](int axis) {
     const float fraction = part.min[axis] + (inked[axis][0] * part.size[axis]);
-    return std::clamp(static_cast<int>(std::floor(fraction * texels[axis] / InkMap::Side)), 0, ink.size[axis] - 1);
+    return std::clamp(static_cast<int>(std::floor(fraction * texels[axis] / static_cast<float>(ink.side))), 0,
+                      ink.size[axis] - 1);
   };
   const auto endCell = [&](int axis) {
     const float fraction = part.min[axis] + (inked[axis][1] * part.size[axis]);
-    return std::clamp(static_cast<int>(std::ceil(fraction * texels[axis] / InkMap::Side)), 1, ink.size[axis]);
+    return std::clamp(static_cast<int>(std::ceil(fraction * texels[axis] / static_cast<float>(ink.side))), 1,
+                      ink.size[axis]);
   };
   const Vec2i first{firstCell(0), firstCell(1)};
   const Vec2i end{endCell(0), endCell(1)};

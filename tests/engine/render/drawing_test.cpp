@@ -212,6 +212,97 @@ TEST_F(Drawing, ALargePictureIsSentOnlyWhereItHasInkAndEachPixelOnce) {
   }
 }
 
+TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
+  // A sky that darkens upward, row by row, and a band over it: clear at the top, then a mist that thickens, then
+  // solid, with a clear notch in the solid part, where the sky still shows.
+  Paint("quarters", 20, [](int, int y) { return Pixel{static_cast<uint8_t>(40 + (y * 10)), 120, 200, 255}; });
+  Paint("stripes", 160, [](int x, int y) {
+    if (y < 40 || (y >= 120 && x >= 40 && x < 72)) return Pixel{};
+    if (y < 100) {
+      const auto alpha = static_cast<uint8_t>((y - 40) * 4);
+      return Pixel{alpha, alpha, alpha, alpha};  // white, premultiplied
+    }
+    return Pixel{30, 160, 60, 255};
+  });
+  struct Case {
+    const char* name;
+    Vec2 bandAt;          // its middle
+    float overBelow;      // in its own units
+    bool withSun;         // between them, in the mist's thinner half
+    double fewerScreens;  // than drawn plainly
+  };
+  // The sky covers the view but for its right-hand half unit. The band is large enough to be sent in cells. The sky
+  // beneath the mist is some 0.33 screens, and beneath its thicker half some 0.16.
+  for (const Case& test :
+       {Case{"over the sky", {-0.25F, -0.2F}, 10, false, 0.3}, Case{"beyond its side", {0.5F, -0.2F}, 10, false, 0},
+        Case{"below a sun", {-0.25F, -0.2F}, 0.5F, true, 0.1}}) {
+    SCOPED_TRACE(test.name);
+    Object& scene = Make(fmt::format(R"({{"children": [
+      {{"name": "Sky", "position": [-3, -4], "SpriteRenderer": {{"sprite": "quarters", "color": "#c0e0ff", "size": [5.5, 8]}}}},
+      {{"name": "Sun", "active": {}, "position": [-1, 1.2], "SpriteRenderer": {{"sprite": "white", "color": "#ff4040", "size": [1, 0.6]}}}},
+      {{"name": "Band", "SpriteRenderer": {{"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6], "over": "Sky",
+                                           "overBelow": {}}}}},
+      {{"name": "Plain", "SpriteRenderer": {{"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6]}}}}
+    ]}})",
+                                     test.withSun, test.overBelow));
+    Object& band = *scene.Children()[2];
+    Object& plain = *scene.Children()[3];
+    band.SetLocalPosition(test.bandAt);
+    plain.SetLocalPosition(test.bandAt);
+    // Each afresh, so that neither is taken for the other standing still.
+    band.SetActive(false);
+    renderer.emplace(folder.Path(), Vec2i{512, 512});
+    const Bitmap expected = Shoot();
+    const double plainScreens = renderer->ScreensDrawn();
+    band.SetActive(true);
+    plain.SetActive(false);
+    renderer.emplace(folder.Path(), Vec2i{512, 512});
+    const Bitmap shot = Shoot();
+    if (test.fewerScreens > 0) {
+      EXPECT_LT(renderer->ScreensDrawn(), plainScreens - test.fewerScreens);
+    } else {
+      EXPECT_NEAR(renderer->ScreensDrawn(), plainScreens, 0.01);
+    }
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+          ASSERT_NEAR(shot.At(x, y).*channel, expected.At(x, y).*channel, 2) << x << ", " << y;
+        }
+      }
+    }
+    scene.Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(Drawing, ASmallRingDrawnLargeIsSentInSmallCellsWithNoCrack) {
+  // A ring 64 texels across, drawn three pixels to a texel: cells of 16 texels would send its middle and corners.
+  const auto inRing = [](float x, float y) {
+    const float distance = std::hypot(x - 32, y - 32);
+    return distance >= 22 && distance < 30;
+  };
+  Paint("stripes", 64, [](int x, int y) {
+    const float distance = std::hypot(static_cast<float>(x) + 0.5F - 32, static_cast<float>(y) + 0.5F - 32);
+    return distance >= 22 && distance < 30 ? Red : Pixel{};
+  });
+  const Rect ring{{-36, -16}, {192, 192}};
+  const Bitmap shot = Shoot([&](Painter& painter) {
+    painter.Fill({{0, 0}, {120, 160}}, Color::White);
+    painter.Draw(*sprites.Find("stripes"), ring, {});
+  });
+  // The screen, and of the ring's 9 000 pixels on it and their cells' edges, less than half a screen.
+  EXPECT_LT(renderer->ScreensDrawn(), 1.5);
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 120; ++x) {
+      // In texels, from the picture's top left; rows of the shot count from the top too.
+      const Vec2 texel = (Vec2{static_cast<float>(x) + 0.5F, 159.5F - static_cast<float>(y)} - ring.min) / 3.F;
+      const float distance = std::hypot(texel.x - 32, 32 - texel.y);
+      if (std::abs(distance - 22) < 1.5F || std::abs(distance - 30) < 1.5F) continue;  // smooth sampling blurs the edge
+      ASSERT_TRUE(shot.At(x, y) == (inRing(texel.x, 64 - texel.y) ? Red : White)) << x << ", " << y;
+    }
+  }
+}
+
 TEST_F(Drawing, ATurnedOrMirroredSpriteHidesWhatLiesBeneathItsMiddle) {
   // A square of 80 pixels over the red screen, which alone would make 1.33 screens.
   struct Case {

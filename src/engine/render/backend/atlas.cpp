@@ -83,6 +83,32 @@ const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool gre
   });
 }
 
+const AtlasPatch& Atlas::ForSpriteOver(const Sprite& sprite, int reduction, float fit, Color tint,
+                                       const Backing& beneath) {
+  // Backings are few and stand still: to a ten thousandth of their height, and tints to an eighth of a level, any two
+  // that differ differ here.
+  const auto fine = [](float value, float steps) { return static_cast<uint64_t>(std::llround(value * steps)); };
+  uint64_t variant = std::hash<const Sprite*>()(beneath.sprite);
+  for (const uint64_t part : {fine(fit, 1000), static_cast<uint64_t>(reduction), fine(beneath.scale, 10000),
+                              fine(beneath.offset, 10000), fine(beneath.highest, 10000)}) {
+    variant = (variant * 1000003U) ^ part;
+  }
+  for (const Color& color : {tint, beneath.tint}) {
+    for (const float channel : {color.r, color.g, color.b}) variant = (variant * 1000003U) ^ fine(channel, 2040);
+  }
+  // Apart from the plain variants, which are small numbers.
+  variant |= uint64_t{1} << 63U;
+  return FindOrAdd({&sprite, variant}, [&] {
+    platform::Bitmap picture =
+        LoadPicture(fmt::format("{}/{}.png", _spriteFolder, sprite.name), reduction, /*grey=*/false, fit);
+    const platform::Bitmap under =
+        LoadPicture(fmt::format("{}/{}.png", _spriteFolder, beneath.sprite->name), 0, /*grey=*/false, 1);
+    const std::vector<platform::Pixel> rows = RowColours(under).value_or(std::vector<platform::Pixel>{});
+    LayOverRows(picture, tint, rows, beneath.tint, beneath.scale, beneath.offset, beneath.highest);
+    return Store(picture);
+  });
+}
+
 const AtlasPatch& Atlas::ForGlyph(const GlyphShape& shape, int pixelsPerEm) {
   const uint64_t variant = uint64_t{shape.code} << 32U | static_cast<uint64_t>(pixelsPerEm) << 16U |
                            Hundredths(shape.outline) << 8U | Hundredths(shape.shadow);
@@ -125,8 +151,12 @@ AtlasPatch Atlas::Store(const platform::Bitmap& picture) {
                    .solid = toFractions(SolidRect(picture)),
                    .uvOrigin = Vec2(pictureBottomLeft) / Vec2(_size),
                    .uvSize = Vec2{whole.x, -whole.y} / Vec2(_size)};
+  std::vector<std::unique_ptr<InkMap>>& maps = _halves[_packing].inkMaps;
   if (InkMap ink = MapInk(picture); !ink.cells.empty()) {
-    patch.ink = _halves[_packing].inkMaps.emplace_back(std::make_unique<InkMap>(std::move(ink))).get();
+    patch.ink = maps.emplace_back(std::make_unique<InkMap>(std::move(ink))).get();
+    if (std::max(picture.size.x, picture.size.y) <= InkMap::SmallPicture) {
+      patch.fineInk = maps.emplace_back(std::make_unique<InkMap>(MapInk(picture, InkMap::FineSide))).get();
+    }
   }
   return patch;
 }

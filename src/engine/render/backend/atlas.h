@@ -22,8 +22,19 @@ struct AtlasPatch {
   Rect solid;  // a part that hides what lies beneath
   Vec2 uvOrigin{0};
   Vec2 uvSize{0};
-  Rect glyphBox;                // for a glyph, where the picture goes, in ems
-  const InkMap* ink = nullptr;  // for a large picture; good while the patch is
+  Rect glyphBox;                    // for a glyph, where the picture goes, in ems
+  const InkMap* ink = nullptr;      // for a large picture; good while the patch is
+  const InkMap* fineInk = nullptr;  // for a small one that has `ink`, in smaller cells
+};
+
+/// A picture that always lies beneath another one drawn upright, and is the same along each of its rows, as a sky of
+/// bands of colour, and where the other's rows lie over it.
+struct Backing {
+  const Sprite* sprite = nullptr;
+  Color tint;       // opaque
+  float scale = 1;  // the other's height from its bottom, as a share of it, to this one's
+  float offset = 0;
+  float highest = 1;  // the other's height, as a share of it, up to which its rows are laid over this
 };
 
 /// The one texture that everything is drawn from, which is why a frame takes so few draw calls.
@@ -50,6 +61,9 @@ class Atlas {
   /// `fit` is the share of its size, at most 1, that the sprite is first shrunk to, and `reduction` how many times it
   /// is then halved. A picture that cannot be read is logged, and drawn as nothing.
   const AtlasPatch& ForSprite(const Sprite& sprite, int reduction, bool grey, float fit = 1);
+  /// The sprite tinted, with what shows through it of `beneath` laid in, so that it hides what lies there. Is only
+  /// tinted if that is not the same along each row.
+  const AtlasPatch& ForSpriteOver(const Sprite& sprite, int reduction, float fit, Color tint, const Backing& beneath);
   const AtlasPatch& ForGlyph(const GlyphShape& shape, int pixelsPerEm);
   const AtlasPatch& White();
 

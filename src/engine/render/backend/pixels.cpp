@@ -161,6 +161,48 @@ void Shrink(Bitmap& bitmap, Vec2i size) {
   bitmap.pixels.resize(static_cast<size_t>(size.x) * size.y);
 }
 
+std::optional<std::vector<Pixel>> RowColours(const Bitmap& bitmap) {
+  std::vector<Pixel> colours;
+  colours.reserve(static_cast<size_t>(bitmap.size.y));
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    const std::span row(&bitmap.At(0, y), static_cast<size_t>(bitmap.size.x));
+    if (std::ranges::any_of(row, [&](const Pixel& texel) { return !(texel == row[0]); })) return std::nullopt;
+    colours.push_back(row[0]);
+  }
+  return colours;
+}
+
+void LayOverRows(Bitmap& bitmap, Color tint, std::span<const Pixel> beneath, Color beneathTint, float scale,
+                 float offset, float highest) {
+  const auto count = static_cast<float>(beneath.size());
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    // Both count from the bottom here, at the centres of texels, where smooth sampling takes a texel as it is.
+    const float height = 1 - ((static_cast<float>(y) + 0.5F) / static_cast<float>(bitmap.size.y));
+    const float share = (scale * height) + offset;
+    const bool isOver = !beneath.empty() && share >= 0 && share <= 1 && height <= highest;
+    std::array<float, 3> under{};
+    if (isOver) {
+      const float texel = std::clamp(((1 - share) * count) - 0.5F, 0.F, count - 1);
+      const auto above = static_cast<size_t>(texel);
+      const size_t below = std::min(above + 1, beneath.size() - 1);
+      const float t = texel - static_cast<float>(above);
+      const auto channel = [&](uint8_t Pixel::*which, float channelTint) {
+        return Lerp(beneath[above].*which, beneath[below].*which, t) * channelTint;
+      };
+      under = {channel(&Pixel::r, beneathTint.r), channel(&Pixel::g, beneathTint.g), channel(&Pixel::b, beneathTint.b)};
+    }
+    for (Pixel& texel : std::span(&bitmap.At(0, y), static_cast<size_t>(bitmap.size.x))) {
+      if (texel.a == 0) continue;
+      const float through = isOver ? 1 - (static_cast<float>(texel.a) / 255) : 0;
+      const auto mix = [&](uint8_t own, float channelTint, float channelUnder) {
+        return static_cast<uint8_t>(std::clamp(RoundToInt((own * channelTint) + (through * channelUnder)), 0, 255));
+      };
+      texel = {mix(texel.r, tint.r, under[0]), mix(texel.g, tint.g, under[1]), mix(texel.b, tint.b, under[2]),
+               isOver ? uint8_t{255} : texel.a};
+    }
+  }
+}
+
 TexelRect InkedRect(const Bitmap& bitmap) {
   Vec2i low = bitmap.size;
   Vec2i high{-1};
@@ -206,19 +248,19 @@ TexelRect SolidRect(const Bitmap& bitmap) {
   return {low, glm::max(high - low, 0)};
 }
 
-InkMap MapInk(const Bitmap& bitmap) {
+InkMap MapInk(const Bitmap& bitmap, int side) {
   constexpr int FewestCells = 12;
-  const Vec2i size = (bitmap.size + InkMap::Side - 1) / InkMap::Side;
+  const Vec2i size = (bitmap.size + side - 1) / side;
   if (size.x < 2 || size.y < 2 || size.x * size.y < FewestCells) return {};
-  InkMap map{.size = size, .pictureSize = bitmap.size};
+  InkMap map{.side = side, .size = size, .pictureSize = bitmap.size};
   map.cells.reserve(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
   for (int row = 0; row < size.y; ++row) {
     // Rows of texels count from the top.
-    const int top = std::max(bitmap.size.y - ((row + 1) * InkMap::Side) - 1, 0);
-    const int bottom = std::min(bitmap.size.y - (row * InkMap::Side) + 1, bitmap.size.y);
+    const int top = std::max(bitmap.size.y - ((row + 1) * side) - 1, 0);
+    const int bottom = std::min(bitmap.size.y - (row * side) + 1, bitmap.size.y);
     for (int column = 0; column < size.x; ++column) {
-      const int left = std::max((column * InkMap::Side) - 1, 0);
-      const int right = std::min(((column + 1) * InkMap::Side) + 1, bitmap.size.x);
+      const int left = std::max((column * side) - 1, 0);
+      const int right = std::min(((column + 1) * side) + 1, bitmap.size.x);
       bool clear = true;
       bool solid = true;
       for (int y = top; y < bottom && (clear || solid); ++y) {

@@ -9,10 +9,21 @@ void SpriteRenderer::Describe(Fields& fields) {
   fields("sprite", sprite);
   fields("drawMode", drawMode);
   fields("size", size);
+  fields("over", over);
+  fields("overBelow", overBelow);
 }
 
 void SpriteRenderer::Draw(Painter& painter) const {
   if (sprite == nullptr) return;
+  const SpriteRenderer* beneath = over.get();
+  if (beneath != nullptr && beneath->sprite != nullptr && beneath->IsEnabled() && beneath->GetObject().IsActive() &&
+      drawMode == DrawMode::Simple && beneath->drawMode == DrawMode::Simple) {
+    const Affine toHere = GetObject().WorldMatrix().Inverse() * beneath->GetObject().WorldMatrix();
+    if (toHere.x.y == 0 && toHere.y.x == 0) {
+      return painter.DrawOver(*sprite, LocalRect(), GetBrush(), *beneath->sprite, toHere.Bounds(beneath->LocalRect()),
+                              beneath->GetColor(), overBelow);
+    }
+  }
   painter.Draw(*sprite, LocalRect(), GetBrush(), drawMode, 1 / DesignPixelsPerUnit);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+
+#include "engine/base/ref.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
@@ -25,6 +28,10 @@ class SpriteRenderer : public Drawable {
 
   const Sprite* sprite = nullptr;  // none draws nothing
   DrawMode drawMode = DrawMode::Simple;
+  // Always beneath this one and the same along each row, as a sky behind a band of landscape that scrolls sideways:
+  // what shows of it through this one is drawn as part of it, and is hidden. Nothing between the two may show.
+  Ref<SpriteRenderer> over;
+  float overBelow = std::numeric_limits<float>::max();  // in its own units: only its rows below are laid over
   Vec2 size{-1};  // units; a negative side, as by default, is the sprite's own. The pivot keeps its fraction.
 };
 
