@@ -289,6 +289,65 @@ TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
   }
 }
 
+TEST_F(Drawing, ABandOverTheSkyFollowsTheirTintsAndTheSkysPictureAsTheyChange) {
+  // A sky that darkens upward and a mist over all of it; then, as at nightfall, the sky takes a tint, then the
+  // band, and then the sky takes another picture. Each is drawn by the renderer that drew what came before, which may
+  // have kept it, and then plainly.
+  Paint("dot", 20, [](int, int y) { return Pixel{static_cast<uint8_t>(40 + (y * 10)), 120, 200, 255}; });
+  Paint("white", 20, [](int, int y) { return Pixel{200, static_cast<uint8_t>(60 + (y * 8)), 90, 255}; });
+  Paint("stripes", 160, [](int, int) { return Pixel{100, 100, 100, 128}; });
+  Object& scene = Make(R"({"children": [
+    {"name": "Sky", "SpriteRenderer": {"sprite": "dot", "size": [6.5, 8.5]}},
+    {"name": "Band", "SpriteRenderer": {"sprite": "stripes", "size": [6, 8], "over": "Sky"}},
+    {"name": "Plain", "active": false, "SpriteRenderer": {"sprite": "stripes", "size": [6, 8]}}]})");
+  auto& sky = *scene.Find("Sky")->Get<SpriteRenderer>();
+  auto& band = *scene.Find("Band")->Get<SpriteRenderer>();
+  auto& plain = *scene.Find("Plain")->Get<SpriteRenderer>();
+  const auto tintBand = [&](Color tint) {
+    band.SetColor(tint);
+    plain.SetColor(tint);
+  };
+  const std::array<std::function<void()>, 4> changes{
+      [] {},
+      [&] {
+        sky.SetColor(Color{0.2F, 0.25F, 0.6F});
+      },
+      [&] {
+        tintBand(Color{0.5F, 0.6F, 0.8F});
+      },
+      [&] { sky.SetSprite(sprites.Find("white")); },
+  };
+  std::vector<Bitmap> laid;
+  std::vector<double> laidScreens;
+  for (const auto& change : changes) {
+    change();
+    laid.push_back(Shoot());
+    laidScreens.push_back(renderer->ScreensDrawn());
+  }
+  band.GetObject().SetActive(false);
+  plain.GetObject().SetActive(true);
+  sky.SetColor(Color::White);
+  tintBand(Color::White);
+  sky.SetSprite(sprites.Find("dot"));
+  for (size_t step = 0; step < changes.size(); ++step) {
+    SCOPED_TRACE(step);
+    changes[step]();
+    renderer.emplace(folder.Path(), Vec2i{512, 512});
+    const Bitmap expected = Shoot();
+    // That the band hides the sky; a later frame may have sent the sky before the band's new picture was packed.
+    if (step == 0) {
+      EXPECT_LT(laidScreens[step], renderer->ScreensDrawn() - 0.5);
+    }
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+          ASSERT_NEAR(laid[step].At(x, y).*channel, expected.At(x, y).*channel, 2) << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, ASmallRingDrawnLargeIsSentInSmallCellsWithNoCrack) {
   // A ring 64 texels across, drawn three pixels to a texel: cells of 16 texels would send its middle and corners.
   const auto inRing = [](float x, float y) {
