@@ -218,10 +218,11 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Brush& brush, D
 }
 
 void Painter::DrawOver(const Sprite& sprite, const Rect& rect, const Brush& brush, const Sprite& beneath,
-                       const Rect& beneathRect, Color beneathColor, float upTo) {
+                       const Rect& beneathRect, const Brush& beneathBrush, float upTo) {
   const Corners onScreen = ToScreen(CornersOf(rect));
   const Corners under = ToScreen(CornersOf(beneathRect));
-  const bool isPlain = brush.material == nullptr && brush.color.a >= 1 && beneathColor.a >= 1 && _opacity >= 1;
+  const bool isPlain = brush.material == nullptr && beneathBrush.material == nullptr && brush.color.a >= 1 &&
+                       beneathBrush.color.a >= 1 && _opacity >= 1;
   const float highest = std::min((upTo - rect.min.y) / rect.size.y, 1.F);
   if (!isPlain || rect.IsEmpty() || beneathRect.IsEmpty() || highest <= 0 || !IsUpright(onScreen) ||
       !IsUpright(under)) {
@@ -236,7 +237,7 @@ void Painter::DrawOver(const Sprite& sprite, const Rect& rect, const Brush& brus
   // From the rectangles in the present space, which stand still as the camera moves; rows beyond the other's are
   // left as they are.
   const Backing backing{.sprite = &beneath,
-                        .tint = beneathColor,
+                        .tint = beneathBrush.color,
                         .scale = rect.size.y / beneathRect.size.y,
                         .offset = (rect.min.y - beneathRect.min.y) / beneathRect.size.y,
                         .highest = highest};

@@ -61,12 +61,13 @@ class Painter {
   /// The same over any four corners.
   void DrawPart(const Sprite& sprite, const Rect& part, const Corners& corners, const Brush& brush);
   /// Draws the sprite over `rect` as `Draw` does, where another sprite always lies beneath it, drawn over
-  /// `beneathRect` in the present space, and the same along each of its rows, as a sky of bands of colour. What shows
-  /// of that through the sprite is then drawn as a part of it, so that the sprite hides all that lies beneath it. Only
-  /// where both are plain and opaque, upright on the screen, and the other lies beneath all that shows of the sprite
-  /// across; else as `Draw`. Only its rows below `upTo` are so drawn, where nothing else lies between them.
+  /// `beneathRect` in the present space the same way up, and the same along each of its rows, as a sky of bands of
+  /// colour. What shows of that through the sprite is then drawn as a part of it, so that the sprite hides all that
+  /// lies beneath it. Only where both are plain and opaque, upright on the screen, and the other lies beneath all that
+  /// shows of the sprite across; else as `Draw`. Only its rows below `upTo` are so drawn, where nothing else lies
+  /// between them.
   void DrawOver(const Sprite& sprite, const Rect& rect, const Brush& brush, const Sprite& beneath,
-                const Rect& beneathRect, Color beneathColor, float upTo);
+                const Rect& beneathRect, const Brush& beneathBrush, float upTo);
   /// A piece of a line, its colour running from the left edge to the right. Without a sprite it is a plain band.
   void DrawBand(const Sprite* sprite, const Rect& part, const Corners& corners, const Brush& left, Color right);
   /// `origin` is on the baseline, and `size` is the em, in the present space.

@@ -214,8 +214,9 @@ TEST_F(Drawing, ALargePictureIsSentOnlyWhereItHasInkAndEachPixelOnce) {
 
 TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
   // A sky that darkens upward, row by row, and a band over it: clear at the top, then a mist that thickens, then
-  // solid, with a clear notch in the solid part, where the sky still shows.
+  // solid, with a clear notch in the solid part, where the sky still shows. White lies beneath the sky.
   Paint("quarters", 20, [](int, int y) { return Pixel{static_cast<uint8_t>(40 + (y * 10)), 120, 200, 255}; });
+  Paint("frame", 20, [](int, int y) { return Pixel{static_cast<uint8_t>(20 + (y * 5)), 60, 100, 128}; });  // half clear
   Paint("stripes", 160, [](int x, int y) {
     if (y < 40 || (y >= 120 && x >= 40 && x < 72)) return Pixel{};
     if (y < 100) {
@@ -229,24 +230,37 @@ TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
     Vec2 bandAt;          // its middle
     float overBelow;      // in its own units
     bool withSun;         // between them, in the mist's thinner half
+    const char* sky;      // its object's fields, in JSON
     double fewerScreens;  // than drawn plainly
   };
   // The sky covers the view but for its right-hand half unit. The band is large enough to be sent in cells. The sky
   // beneath the mist is some 0.33 screens, and beneath its thicker half some 0.16.
+  // How the sky is drawn: as it is in a landscape, and three ways that its colour cannot be laid into the band.
+  constexpr const char* Sky = R"("position": [-3, -4], "SpriteRenderer": {"sprite": "quarters", "color": "#c0e0ff")";
+  constexpr const char* UpsideDown =
+      R"("position": [-3, 4], "scale": [1, -1], "SpriteRenderer": {"sprite": "quarters")";
+  constexpr const char* Grey =
+      R"("position": [-3, -4], "SpriteRenderer": {"sprite": "quarters", "material": "materials/grey")";
+  constexpr const char* SeeThrough = R"("position": [-0.25, 0], "SpriteRenderer": {"sprite": "frame")";
   for (const Case& test :
-       {Case{"over the sky", {-0.25F, -0.2F}, 10, false, 0.3}, Case{"beyond its side", {0.5F, -0.2F}, 10, false, 0},
-        Case{"below a sun", {-0.25F, -0.2F}, 0.5F, true, 0.1}}) {
+       {Case{"over the sky", {-0.25F, -0.2F}, 10, false, Sky, 0.3},
+        Case{"beyond its side", {0.5F, -0.2F}, 10, false, Sky, 0},
+        Case{"below a sun", {-0.25F, -0.2F}, 0.5F, true, Sky, 0.1},
+        Case{"over a sky upside down", {-0.25F, -0.2F}, 10, false, UpsideDown, 0},
+        Case{"over a grey sky", {-0.25F, -0.2F}, 10, false, Grey, 0},
+        Case{"over a sky that lets what lies beneath show", {-0.25F, -0.2F}, 10, false, SeeThrough, 0}}) {
     SCOPED_TRACE(test.name);
     Object& scene = Make(fmt::format(R"({{"children": [
-      {{"name": "Sky", "position": [-3, -4], "SpriteRenderer": {{"sprite": "quarters", "color": "#c0e0ff", "size": [5.5, 8]}}}},
+      {{"name": "Beneath", "SpriteRenderer": {{"sprite": "white", "size": [6, 8]}}}},
+      {{"name": "Sky", {}, "size": [5.5, 8]}}}},
       {{"name": "Sun", "active": {}, "position": [-1, 1.2], "SpriteRenderer": {{"sprite": "white", "color": "#ff4040", "size": [1, 0.6]}}}},
       {{"name": "Band", "SpriteRenderer": {{"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6], "over": "Sky",
                                            "overBelow": {}}}}},
       {{"name": "Plain", "SpriteRenderer": {{"sprite": "stripes", "color": "#ffe8d0", "size": [5.5, 7.6]}}}}
     ]}})",
-                                     test.withSun, test.overBelow));
-    Object& band = *scene.Children()[2];
-    Object& plain = *scene.Children()[3];
+                                     test.sky, test.withSun, test.overBelow));
+    Object& band = *scene.Children()[3];
+    Object& plain = *scene.Children()[4];
     band.SetLocalPosition(test.bandAt);
     plain.SetLocalPosition(test.bandAt);
     // Each afresh, so that neither is taken for the other standing still.
@@ -272,6 +286,65 @@ TEST_F(Drawing, ABandOverASkyOfRowsHidesItWhereItLetsItShowAndLooksTheSame) {
     }
     scene.Destroy();
     RunFrames(1);
+  }
+}
+
+TEST_F(Drawing, ABandOverTheSkyFollowsTheirTintsAndTheSkysPictureAsTheyChange) {
+  // A sky that darkens upward and a mist over all of it; then, as at nightfall, the sky takes a tint, then the
+  // band, and then the sky takes another picture. Each is drawn by the renderer that drew what came before, which may
+  // have kept it, and then plainly.
+  Paint("dot", 20, [](int, int y) { return Pixel{static_cast<uint8_t>(40 + (y * 10)), 120, 200, 255}; });
+  Paint("white", 20, [](int, int y) { return Pixel{200, static_cast<uint8_t>(60 + (y * 8)), 90, 255}; });
+  Paint("stripes", 160, [](int, int) { return Pixel{100, 100, 100, 128}; });
+  Object& scene = Make(R"({"children": [
+    {"name": "Sky", "SpriteRenderer": {"sprite": "dot", "size": [6.5, 8.5]}},
+    {"name": "Band", "SpriteRenderer": {"sprite": "stripes", "size": [6, 8], "over": "Sky"}},
+    {"name": "Plain", "active": false, "SpriteRenderer": {"sprite": "stripes", "size": [6, 8]}}]})");
+  auto& sky = *scene.Find("Sky")->Get<SpriteRenderer>();
+  auto& band = *scene.Find("Band")->Get<SpriteRenderer>();
+  auto& plain = *scene.Find("Plain")->Get<SpriteRenderer>();
+  const auto tintBand = [&](Color tint) {
+    band.SetColor(tint);
+    plain.SetColor(tint);
+  };
+  const std::array<std::function<void()>, 4> changes{
+      [] {},
+      [&] {
+        sky.SetColor(Color{0.2F, 0.25F, 0.6F});
+      },
+      [&] {
+        tintBand(Color{0.5F, 0.6F, 0.8F});
+      },
+      [&] { sky.SetSprite(sprites.Find("white")); },
+  };
+  std::vector<Bitmap> laid;
+  std::vector<double> laidScreens;
+  for (const auto& change : changes) {
+    change();
+    laid.push_back(Shoot());
+    laidScreens.push_back(renderer->ScreensDrawn());
+  }
+  band.GetObject().SetActive(false);
+  plain.GetObject().SetActive(true);
+  sky.SetColor(Color::White);
+  tintBand(Color::White);
+  sky.SetSprite(sprites.Find("dot"));
+  for (size_t step = 0; step < changes.size(); ++step) {
+    SCOPED_TRACE(step);
+    changes[step]();
+    renderer.emplace(folder.Path(), Vec2i{512, 512});
+    const Bitmap expected = Shoot();
+    // That the band hides the sky; a later frame may have sent the sky before the band's new picture was packed.
+    if (step == 0) {
+      EXPECT_LT(laidScreens[step], renderer->ScreensDrawn() - 0.5);
+    }
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+          ASSERT_NEAR(laid[step].At(x, y).*channel, expected.At(x, y).*channel, 2) << x << ", " << y;
+        }
+      }
+    }
   }
 }
 

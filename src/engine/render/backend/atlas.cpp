@@ -85,8 +85,8 @@ const AtlasPatch& Atlas::ForSprite(const Sprite& sprite, int reduction, bool gre
 
 const AtlasPatch& Atlas::ForSpriteOver(const Sprite& sprite, int reduction, float fit, Color tint,
                                        const Backing& beneath) {
-  // Backings are few and stand still: to a ten thousandth of their height, and tints to an eighth of a level, any two
-  // that differ differ here.
+  // Backings are few and stand still: to a ten thousandth of their height, and tints to an eighth of a level, two that
+  // differ get numbers that differ, but for a chance of one in 2^63.
   const auto fine = [](float value, float steps) { return static_cast<uint64_t>(std::llround(value * steps)); };
   uint64_t variant = std::hash<const Sprite*>()(beneath.sprite);
   for (const uint64_t part : {fine(fit, 1000), static_cast<uint64_t>(reduction), fine(beneath.scale, 10000),

@@ -166,7 +166,10 @@ std::optional<std::vector<Pixel>> RowColours(const Bitmap& bitmap) {
   colours.reserve(static_cast<size_t>(bitmap.size.y));
   for (int y = 0; y < bitmap.size.y; ++y) {
     const std::span row(&bitmap.At(0, y), static_cast<size_t>(bitmap.size.x));
-    if (std::ranges::any_of(row, [&](const Pixel& texel) { return !(texel == row[0]); })) return std::nullopt;
+    // What lies beneath a clear one would show through it, and is not known here.
+    if (row[0].a != 255 || std::ranges::any_of(row, [&](const Pixel& texel) { return !(texel == row[0]); })) {
+      return std::nullopt;
+    }
     colours.push_back(row[0]);
   }
   return colours;

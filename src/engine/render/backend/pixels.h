@@ -26,7 +26,7 @@ void Halve(platform::Bitmap& bitmap);
 /// Makes it that size, no larger either way, each texel the mean of the part of the picture it covers, in the memory it
 /// has. Premultiplied, so that clear texels add no colour to an edge.
 void Shrink(platform::Bitmap& bitmap, Vec2i size);
-/// The colour of each row, premultiplied, if every texel of it is the same: a sky of bands of colour. None otherwise.
+/// The colour of each row, if every texel of it is the same and opaque: a sky of bands of colour. None otherwise.
 std::optional<std::vector<platform::Pixel>> RowColours(const platform::Bitmap& bitmap);
 /// Where a premultiplied picture is drawn over another whose rows are each of one colour, lays each texel that is not
 /// clear over the colour beneath it, so that it hides that: the picture is tinted by `tint`, and `beneath` by

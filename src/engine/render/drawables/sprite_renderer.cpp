@@ -19,9 +19,10 @@ void SpriteRenderer::Draw(Painter& painter) const {
   if (beneath != nullptr && beneath->sprite != nullptr && beneath->IsEnabled() && beneath->GetObject().IsActive() &&
       drawMode == DrawMode::Simple && beneath->drawMode == DrawMode::Simple) {
     const Affine toHere = GetObject().WorldMatrix().Inverse() * beneath->GetObject().WorldMatrix();
-    if (toHere.x.y == 0 && toHere.y.x == 0) {
+    // Its rows are laid top to bottom, and only where its top is this one's top.
+    if (toHere.x.y == 0 && toHere.y.x == 0 && toHere.y.y > 0) {
       return painter.DrawOver(*sprite, LocalRect(), GetBrush(), *beneath->sprite, toHere.Bounds(beneath->LocalRect()),
-                              beneath->GetColor(), overBelow);
+                              beneath->GetBrush(), overBelow);
     }
   }
   painter.Draw(*sprite, LocalRect(), GetBrush(), drawMode, 1 / DesignPixelsPerUnit);
