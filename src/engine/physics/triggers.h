@@ -75,7 +75,8 @@ class Triggers {
   std::vector<size_t> _layerEnds;  // in `_reaches`, of each of `_layers`
   std::vector<Candidate> _candidates;
   std::vector<Began> _began;
-  PairSet _touching;  // pairs of serials
+  std::vector<uint64_t> _touches;  // the pairs of serials found touching in this frame
+  PairSet _touched;                // and in the frame before
   uint32_t _lastSerial = 0;
 };
 
