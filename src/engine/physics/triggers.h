@@ -75,8 +75,7 @@ class Triggers {
   std::vector<size_t> _layerEnds;  // in `_reaches`, of each of `_layers`
   std::vector<Candidate> _candidates;
   std::vector<Began> _began;
-  std::vector<uint64_t> _touches;  // the pairs of serials found touching in this frame
-  PairSet _touched;                // and in the frame before
+  PairSet _touching;  // pairs of serials
   uint32_t _lastSerial = 0;
 };
 
