@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -7,74 +9,52 @@
 
 namespace cinder {
 
-/// The pairs that touched in the last frame and those found touching in this one, as one hash table of numbers other
-/// than 0. Each pair carries the frame in which it was last found touching, so a pair is asked about and marked in one
-/// look, and nothing is cleared between frames: pairs that have parted are swept out when the table fills.
+/// The pairs found touching in this frame and in the one before, as two hash tables of numbers other than 0. Each
+/// frame's table is laid out afresh for as many pairs as may touch in it, so it is as small as they allow: a crowd's
+/// pairs are looked up in no particular order, and tables that the processor's nearer caches hold answer each of them
+/// without a trip to memory.
 /// It allocates only to grow.
 class PairSet {
  public:
-  /// Begins a frame: what was marked until now touched before it.
-  void NextFrame() { ++_frame; }
-
-  /// Where the pair is, or else where a look for it ends.
-  size_t Find(uint64_t pair) const {
-    size_t slot = HomeOf(pair);
-    while (_slots[slot].pair != Free && _slots[slot].pair != pair) slot = (slot + 1) & Mask();
-    return slot;
+  /// Begins a frame in which at most `most` pairs touch: what was marked until now touched before it.
+  void NextFrame(size_t most) {
+    std::swap(_before, _now);
+    // Between a quarter and half full, so that a look seldom goes past the first slot.
+    _now.assign(std::max(Fewest, std::bit_ceil(2 * most + 1)), Free);
   }
-  /// Whether the pair found at `slot` touched in the frame before this one.
-  bool TouchedBefore(size_t slot) const { return _slots[slot].pair != Free && AgeOf(_slots[slot]) == 1; }
-  /// Marks the pair found at `slot` as touching in this frame.
-  void Mark(size_t slot, uint64_t pair) {
-    if (_slots[slot].pair == pair) {
-      _slots[slot].frame = _frame;
-      return;
+
+  /// Whether the pair touched in the frame before this one.
+  bool TouchedBefore(uint64_t pair) const {
+    const size_t mask = _before.size() - 1;
+    for (size_t slot = HomeOf(pair, mask);; slot = (slot + 1) & mask) {
+      if (_before[slot] == pair) return true;
+      if (_before[slot] == Free) return false;
     }
-    if (2 * (_taken + 1) > _slots.size()) {
-      SweepOut();
-      slot = Find(pair);
-    }
-    ++_taken;
-    _slots[slot] = {.pair = pair, .frame = _frame};
+  }
+
+  /// Marks the pair as touching in this frame, once only.
+  void Mark(uint64_t pair) {
+    const size_t mask = _now.size() - 1;
+    size_t slot = HomeOf(pair, mask);
+    while (_now[slot] != Free) slot = (slot + 1) & mask;
+    _now[slot] = pair;
   }
 
   /// Asks the processor for where the pair would be, for a look a little later.
-  void Prefetch(uint64_t pair) const { __builtin_prefetch(&_slots[HomeOf(pair)]); }
+  void Prefetch(uint64_t pair) const { __builtin_prefetch(&_before[HomeOf(pair, _before.size() - 1)]); }
 
  private:
   static constexpr uint64_t Free = 0;
+  static constexpr size_t Fewest = 64;
 
-  struct Slot {
-    uint64_t pair = Free;
-    uint32_t frame = 0;
-  };
-
-  size_t Mask() const { return _slots.size() - 1; }
-  /// Frames since the slot's pair was marked, counted round as the frames are.
-  uint32_t AgeOf(const Slot& slot) const { return _frame - slot.frame; }
-
-  size_t HomeOf(uint64_t pair) const {
+  static size_t HomeOf(uint64_t pair, size_t mask) {
     constexpr uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
-    return (pair * GoldenRatio >> 40U) & Mask();
+    return (pair * GoldenRatio >> 32U) & mask;
   }
 
-  /// Keeps only what touched in this frame or the one before, in a table twice as large if those fill a quarter.
-  void SweepOut() {
-    std::vector<Slot> kept = std::exchange(_slots, {});
-    size_t live = 0;
-    for (const Slot& slot : kept) live += slot.pair != Free && AgeOf(slot) <= 1 ? 1 : 0;
-    _slots.resize(4 * (live + 1) > kept.size() ? 2 * kept.size() : kept.size());
-    _taken = 0;
-    for (const Slot& slot : kept) {
-      if (slot.pair == Free || AgeOf(slot) > 1) continue;
-      _slots[Find(slot.pair)] = slot;
-      ++_taken;
-    }
-  }
-
-  std::vector<Slot> _slots = std::vector<Slot>(256);  // a power of two, and at most half taken
-  size_t _taken = 0;                                  // by pairs that touch, or did
-  uint32_t _frame = 1;
+  // Each a power of two in size, and at most half taken.
+  std::vector<uint64_t> _before = std::vector<uint64_t>(Fewest, Free);
+  std::vector<uint64_t> _now = std::vector<uint64_t>(Fewest, Free);
 };
 
 }  // namespace cinder

@@ -92,10 +92,10 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
     }
   }
 
-  _touching.NextFrame();
+  _touching.NextFrame(_candidates.size());
   _began.clear();
-  // A crowd's pairs are too many for the processor's nearer caches, so each is asked for a few pairs ahead.
-  constexpr size_t Ahead = 16;
+  // Each pair's place in the table is asked for a few pairs ahead.
+  constexpr size_t Ahead = 8;
   for (size_t i = 0; i < _candidates.size(); ++i) {
     if (i + Ahead < _candidates.size()) _touching.Prefetch(PairOf(_candidates[i + Ahead]));
     Test(_candidates[i]);
@@ -154,18 +154,17 @@ void Triggers::Test(const Candidate& candidate) {
   const Reach& older = *candidate.older;
   const Reach& newer = *candidate.newer;
   const uint64_t pair = PairOf(candidate);
-  const size_t slot = _touching.Find(pair);
-  const bool wereTouching = _touching.TouchedBefore(slot);
+  const bool wereTouching = _touching.TouchedBefore(pair);
   const bool moved = older.changed || newer.changed;
   // Two compact shapes part when their bounds do, which spares a flame in a crowd most of its tests.
-  if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Mark(slot, pair);
+  if (wereTouching && (!moved || !(older.isLine || newer.isLine))) return _touching.Mark(pair);
 
   const Sweep& olderSweep = _sweeps[older.sweep];
   const Sweep& newerSweep = _sweeps[newer.sweep];
   const Outline& olderOutline = *olderSweep.outline;
   const Outline& newerOutline = *newerSweep.outline;
   if (wereTouching) {
-    if (newerOutline.Overlaps(olderOutline)) _touching.Mark(slot, pair);
+    if (newerOutline.Overlaps(olderOutline)) _touching.Mark(pair);
     return;
   }
 
@@ -175,7 +174,7 @@ void Triggers::Test(const Candidate& candidate) {
   for (int stride = 1; stride <= strides; ++stride) {
     const float when = static_cast<float>(stride) / static_cast<float>(strides);
     if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
-    _touching.Mark(slot, pair);
+    _touching.Mark(pair);
     _began.push_back({Contact(*olderSweep.collider, *newerSweep.collider, when), pair});
     return;
   }
