@@ -12,7 +12,7 @@ uniform vec4 _Fade;  // premultiplied: the tint over all this, mixed in here ins
 #endif
 #ifdef SHADE
 uniform sampler2D _Shade;  // premultiplied: a shade over all this, worked out coarsely, beneath the tint
-uniform vec4 _ShadeFrame;  // from the fragment's coordinates to the shade's: scale, offset
+in vec2 shadePoint;         // where this lies in it
 #endif
 
 void main() {
@@ -20,7 +20,7 @@ void main() {
 #ifdef FADE
   vec4 fade = _Fade;
 #ifdef SHADE
-  fade += texture(_Shade, gl_FragCoord.xy * _ShadeFrame.xy + _ShadeFrame.zw) * (1.0 - _Fade.a);
+  fade += texture(_Shade, shadePoint) * (1.0 - _Fade.a);
 #endif
   result.rgb = result.rgb * (1.0 - fade.a) + fade.rgb * result.a;
 #endif

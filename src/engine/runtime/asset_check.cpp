@@ -35,7 +35,8 @@ class ShaderCompiler {
       // Each is built as it is, and again for what lies beneath a tint, and beneath a shade.
       const platform::Shader shader(fragmentPath, *vertex, *fragment);
       const platform::Shader faded(fragmentPath + " (beneath a tint)", *vertex, FadedShaderSource(*fragment));
-      const platform::Shader shaded(fragmentPath + " (beneath a shade)", *vertex, ShadedShaderSource(*fragment));
+      const platform::Shader shaded(fragmentPath + " (beneath a shade)", ShadedShaderSource(*vertex),
+                                    ShadedShaderSource(*fragment));
     } catch (const platform::DisplayError& error) {
       return error.what();  // it names the file
     }

@@ -578,13 +578,13 @@ const QuadBatch::Program& QuadBatch::ProgramFor(const Shading& shading, bool fad
   } else if (faded) {
     source = FadedShaderSource(std::move(source));
   }
-  return _shaders.try_emplace(key, "shaders/" + file, ReadShader("sprite.vert"), source).first->second;
+  std::string vertexSource = ReadShader("sprite.vert");
+  if (shaded) vertexSource = ShadedShaderSource(std::move(vertexSource));
+  return _shaders.try_emplace(key, "shaders/" + file, vertexSource, source).first->second;
 }
 
 void QuadBatch::SetShadeUniforms(const platform::Shader& shader) const {
-  const Vec2 screen(_screenSize);
   shader.Set("_Shade", 1);
-  shader.Set("_ShadeFrame", glm::vec4{1.F / screen, -_gpu.Origin() / screen});
   _shade->Picture().Bind(1);
 }
 
