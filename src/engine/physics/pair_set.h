@@ -19,7 +19,7 @@ class PairSet {
   /// Begins a frame in which at most `most` pairs touch: what was marked until now touched before it.
   void NextFrame(size_t most) {
     std::swap(_before, _now);
-    // Between a quarter and half full, so that a look seldom goes past the first slot.
+    // At most half full even if every one of them touches, so that a look seldom goes past the first slot.
     _now.assign(std::max(Fewest, std::bit_ceil(2 * most + 1)), Free);
   }
 
@@ -32,7 +32,8 @@ class PairSet {
     }
   }
 
-  /// Marks the pair as touching in this frame, once only.
+  /// Marks the pair as touching in this frame. A frame has no more marks than NextFrame was told of: in a table with
+  /// no slot left free, a look would go round for ever.
   void Mark(uint64_t pair) {
     const size_t mask = _now.size() - 1;
     size_t slot = HomeOf(pair, mask);

@@ -688,39 +688,44 @@ TEST_F(Drawing, ASoftShadeWorkedOutSmallLooksAsIfDrawnOverAllAndCostsFewPixels) 
     night.SetVector("_LightOrigin", {-0.8F, -0.4F});
     night.SetVector("_LightDirection", Normalized(Vec2{1, 0.5F}));
   }
-  const auto shoot = [&](bool isCoarse, const std::optional<Color>& tint) {
+  const auto shoot = [&](bool isCoarse, const std::optional<Color>& tint, const platform::View& view) {
     coarse.SetActive(isCoarse);
     fine.SetActive(!isCoarse);
-    const Bitmap shot = Shoot([&](Painter& painter) {
+    renderer->DrawFrame(view, [&](Painter& painter) {
       if (tint) painter.Fill({Vec2{0}, Vec2{120, 160}}, *tint);
     });
-    return std::pair(shot, renderer->ScreensDrawn());
+    return std::pair(renderer->Capture(), renderer->ScreensDrawn());
   };
-  for (const bool isCovered : {false, true}) {
-    backdrop.SetActive(isCovered);
-    for (const std::optional<Color>& tint : {std::optional<Color>{}, std::optional(Color{0.07F, 0.05F, 0.11F, 0.6F})}) {
-      const auto [expected, fineScreens] = shoot(false, tint);
-      const auto [shot, coarseScreens] = shoot(true, tint);
-      // The beam's edges near the lamp, and the screen's own edges, are a few pixels wide: there the coarse shade
-      // is off by a little.
-      int worst = 0;
-      double total = 0;
-      for (size_t i = 0; i < shot.pixels.size(); ++i) {
-        const Pixel a = shot.pixels[i];
-        const Pixel b = expected.pixels[i];
-        const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        worst = std::max(worst, most);
-        total += most;
-      }
-      const std::string which =
-          fmt::format("{}, {}", isCovered ? "covered" : "with the background", tint ? "tinted" : "plain");
-      EXPECT_LE(worst, 20) << which;
-      EXPECT_LT(total / static_cast<double>(shot.pixels.size()), 1) << which;
-      // The shade costs a sixteenth of the screen, and light added beneath it a second time, to hold it down as a
-      // tint does; where the background shows, it is drawn as well.
-      if (isCovered) {
-        const double ceiling = tint ? 0 : 50. * 50 / (120 * 160);
-        EXPECT_NEAR(coarseScreens, fineScreens - 1 + (1. / 16) + ceiling, 0.01) << which;
+  // On the whole window, and on a view with a bar left of it and sides that are no multiple of anything.
+  const platform::View whole = window.CurrentView();
+  for (const platform::View& view : {whole, platform::View{.left = 14, .size = {101, 151}}}) {
+    for (const bool isCovered : {false, true}) {
+      backdrop.SetActive(isCovered);
+      for (const std::optional<Color>& tint :
+           {std::optional<Color>{}, std::optional(Color{0.07F, 0.05F, 0.11F, 0.6F})}) {
+        const auto [expected, fineScreens] = shoot(false, tint, view);
+        const auto [shot, coarseScreens] = shoot(true, tint, view);
+        // The beam's edges near the lamp, and the screen's own edges, are a few pixels wide: there the coarse shade
+        // is off by a little.
+        int worst = 0;
+        double total = 0;
+        for (size_t i = 0; i < shot.pixels.size(); ++i) {
+          const Pixel a = shot.pixels[i];
+          const Pixel b = expected.pixels[i];
+          const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+          worst = std::max(worst, most);
+          total += most;
+        }
+        const std::string which = fmt::format("{}, {}, {} wide", isCovered ? "covered" : "with the background",
+                                              tint ? "tinted" : "plain", view.size.x);
+        EXPECT_LE(worst, 20) << which;
+        EXPECT_LT(total / static_cast<double>(shot.pixels.size()), 1) << which;
+        // The shade costs a sixteenth of the screen, and light added beneath it a second time, to hold it down as a
+        // tint does; where the background shows, it is drawn as well.
+        if (isCovered && view.size == whole.size) {
+          const double ceiling = tint ? 0 : 50. * 50 / (120 * 160);
+          EXPECT_NEAR(coarseScreens, fineScreens - 1 + (1. / 16) + ceiling, 0.01) << which;
+        }
       }
     }
   }
