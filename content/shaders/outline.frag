@@ -17,7 +17,7 @@ uniform vec4 _Fade;  // premultiplied: the tint over all this, mixed in here ins
 #endif
 #ifdef SHADE
 uniform sampler2D _Shade;  // premultiplied: a shade over all this, worked out coarsely, beneath the tint
-in vec2 shadePoint;         // where this lies in it
+in vec2 shadePoint;        // where this lies in it
 #endif
 
 const int Directions = 16;
