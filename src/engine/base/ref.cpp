@@ -1,27 +1,32 @@
 #include "engine/base/ref.h"
 
 #include <deque>
+#include <vector>
 
 #include "engine/base/log.h"
 
 namespace cinder {
+// Never deleted, as the slots are not: statics that hold a Ref may be destroyed after any table would be.
+std::vector<Life::Slot*>& Trackable::SpareSlots() {
+  static auto* free = new std::vector<Life::Slot*>;
+  return *free;
+}
 
-Life::Slot* Trackable::_firstFree = nullptr;
-
-Trackable::Trackable() : _slot(_firstFree) {
-  // Never deleted: statics that hold a Ref may be destroyed after any table would be.
+// The last freed is taken first.
+Life::Slot* Trackable::TakeSlot() {
   static auto* slots = new std::deque<Life::Slot>;
-  if (_slot != nullptr) {
-    _firstFree = _slot->nextFree;
-  } else {
-    _slot = &slots->emplace_back();
-  }
+  if (SpareSlots().empty()) return &slots->emplace_back();
+  Life::Slot* slot = SpareSlots().back();
+  SpareSlots().pop_back();
+  return slot;
 }
 
-Trackable::~Trackable() {
-  *_slot = {.generation = _slot->generation + 1, .nextFree = _firstFree};
-  _firstFree = _slot;
+void Trackable::ReleaseSlot(Life::Slot& slot) {
+  slot = {.generation = slot.generation + 1};
+  SpareSlots().push_back(&slot);
 }
+
+Trackable::~Trackable() { ReleaseSlot(*_slot); }
 
 void FailOnEmptyRef() { Fatal("An empty Ref was followed."); }
 

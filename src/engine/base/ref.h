@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace cinder {
 
@@ -27,11 +28,11 @@ class Life {
  private:
   friend class Trackable;
 
-  /// Slots are recycled but never freed, so a stale `Life` can always be asked.
+  /// Slots are recycled but never freed, so a stale `Life` can always be asked. Eight bytes, so that a crowd's many
+  /// checks of whether things still exist find more of them in each cache line.
   struct Slot {
     uint32_t generation = 0;
     bool doomed = false;
-    Slot* nextFree = nullptr;
   };
 
   const Slot* _slot = nullptr;
@@ -41,7 +42,7 @@ class Life {
 /// The base of whatever a `Ref` can point at or a `Life` can follow. A copy is a new individual.
 class Trackable {
  public:
-  Trackable();
+  Trackable() : _slot(TakeSlot()) {}
   Trackable(const Trackable& /*other*/) : Trackable() {}
   Trackable& operator=(const Trackable& /*other*/) { return *this; }  // copies nothing
   virtual ~Trackable();
@@ -55,7 +56,9 @@ class Trackable {
 
  private:
   friend class Life;
-  static Life::Slot* _firstFree;
+  static Life::Slot* TakeSlot();
+  static void ReleaseSlot(Life::Slot& slot);
+  static std::vector<Life::Slot*>& SpareSlots();
   Life::Slot* _slot;
 };
 

@@ -102,8 +102,9 @@ void Triggers::FindContacts(std::span<const std::vector<Collider*>> listed, std:
   }
   // Earliest first, and those at one moment in the order of their serials, which each carries along: a crowd's
   // colliders lie all over memory, and a sort would fetch each of them many times over.
-  std::ranges::sort(_began, {}, [](const Began& began) { return std::pair(began.contact.when, began.pair); });
-  for (const Began& began : _began) contacts.push_back(began.contact);
+  std::ranges::sort(_began, {}, [](const Began& began) { return std::pair(began.when, began.pair); });
+  for (const Began& began : _began)
+    contacts.emplace_back(*_sweeps[began.older].collider, *_sweeps[began.newer].collider, began.when);
 }
 
 // Only the bounds are moved about. A crowd's left edges lie in no order that comparisons could guess, and nearly every
@@ -175,7 +176,7 @@ void Triggers::Test(const Candidate& candidate) {
     const float when = static_cast<float>(stride) / static_cast<float>(strides);
     if (!newerOutline.Overlaps(olderOutline, travel * (when - 1))) continue;
     _touching.Mark(pair);
-    _began.push_back({Contact(*olderSweep.collider, *newerSweep.collider, when), pair});
+    _began.push_back({.pair = pair, .when = when, .older = older.sweep, .newer = newer.sweep});
     return;
   }
 }

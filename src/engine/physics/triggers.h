@@ -53,10 +53,13 @@ class Triggers {
     const Reach* newer;
   };
 
-  /// A contact that began in this frame, with the serials of its pair, the older first.
+  /// A contact that began in this frame, with the serials of its pair, the older first. Small, since a crowd's are
+  /// sorted: the contact itself is made once they are.
   struct Began {
-    Contact contact;
     uint64_t pair;
+    float when;      // how far through the frame, 0 to 1
+    uint32_t older;  // in `_sweeps`
+    uint32_t newer;
   };
 
   Reach SweepOf(Collider& collider);

@@ -31,6 +31,29 @@ TEST_F(Feedback, RapidHitsKeepASpriteRedAndAFireDeathLeavesItBlack) {
   EXPECT_EQ(sprite.GetColor(), Color::Black);
 }
 
+TEST_F(Feedback, AHitFlashesAgainOnceTheLastFlashHasEndedOrBeenCutShort) {
+  Object& victim = Make(R"({"HitEffect": {"hitEffectConfig": {}}, "children": [{"SpriteRenderer": {}}]})");
+  auto& effect = *victim.Get<HitEffect>();
+  const auto& sprite = *victim.GetInChildren<SpriteRenderer>();
+  effect.PlayHitEffect();
+  player->Wait(0.5F);
+  ASSERT_EQ(sprite.GetColor(), Color::White);
+  effect.PlayHitEffect();
+  EXPECT_EQ(sprite.GetColor(), Color::Red);
+
+  victim.SetActive(false);  // ends the flash's routine with it
+  victim.SetActive(true);
+  EXPECT_EQ(sprite.GetColor(), Color::White);
+  effect.PlayHitEffect();
+  EXPECT_EQ(sprite.GetColor(), Color::Red);
+  player->Wait(0.5F);
+  EXPECT_EQ(sprite.GetColor(), Color::White);
+
+  effect.PlayFlameDeathEffect();
+  effect.PlayHitEffect();
+  EXPECT_EQ(sprite.GetColor(), Color::Red);
+}
+
 TEST_F(Feedback, TheRingOfNumbersReusesTheOldestAndEachHidesItself) {
   Object& ring = Make("vitals/pools/numbers");
   ring.Get<DamageTextPoolManager>()->Initialize();
