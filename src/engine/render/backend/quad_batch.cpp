@@ -21,7 +21,9 @@ constexpr float LargeOpaque = 360 * 360;  // pixels
 // drawn over the picture, which costs no more than drawing it in the frame.
 constexpr float FreezeFrom = 1.5F;  // screens
 constexpr size_t PlainShading = 0;
-// Sampling nearest saves about a third of what a pixel costs with no GPU: this many pixels pay for a draw call more.
+// Sampling nearest saves a share of what each pixel costs, and parting a run of pieces so sampled from those around it
+// costs a draw call or two: a run of fewer pixels is sampled as they are. From four times as many on, the garage was
+// drawn some 4 % slower.
 constexpr float NearestRun = 128 * 128;
 // The fade of a tint that lies folded into what is beneath it, and is not drawn itself.
 constexpr glm::vec4 Folded{-1};
