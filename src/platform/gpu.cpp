@@ -55,7 +55,7 @@ void Clear(Pixel color) {
 
 }  // namespace
 
-Texture::Texture(glm::ivec2 size, Sampling sampling) {
+Texture::Texture(glm::ivec2 size, Sampling sampling) : _size(size) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (std::max(size.x, size.y) > largest) {
@@ -152,12 +152,20 @@ Gpu::Gpu() {
   DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
+  glGenSamplers(1, &_nearest);
+  glSamplerParameteri(_nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(_nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
   glDisable(GL_DITHER);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 Gpu::~Gpu() {
+  glBindSampler(0, 0);
+  glDeleteSamplers(1, &_nearest);
   glDeleteBuffers(1, &_corners);
   glDeleteBuffers(1, &_indices);
   glDeleteVertexArrays(1, &_layout);
@@ -216,7 +224,12 @@ void Gpu::Fill(Pixel color, glm::ivec2 corner, glm::ivec2 size) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void Gpu::DrawQuads(std::span<const Vertex> corners, bool opaque) {
+void Gpu::DrawQuads(std::span<const Vertex> corners, bool opaque, bool nearest) {
+  if (nearest != _isNearest) {
+    // A sampler bound to the unit overrides what the texture there was made with; none leaves that to it.
+    glBindSampler(0, nearest ? _nearest : 0);
+    _isNearest = nearest;
+  }
   if (opaque) glDisable(GL_BLEND);
   glBindVertexArray(_layout);
   glBindBuffer(GL_ARRAY_BUFFER, _corners);

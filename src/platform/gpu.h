@@ -35,9 +35,11 @@ class Texture {
   /// To the texture unit that a shader's sampler set to `unit` reads.
   void Bind(int unit = 0) const;
   unsigned Id() const { return _id; }
+  glm::ivec2 Size() const { return _size; }
 
  private:
   unsigned _id = 0;
+  glm::ivec2 _size;
 };
 
 /// A texture that drawing can be sent into instead of the window, to be drawn from later.
@@ -105,8 +107,9 @@ class Gpu {
   /// The same within a rectangle of whole pixels, counted as corners are.
   void Fill(Pixel color, glm::ivec2 corner, glm::ivec2 size);
   /// One draw call with the shader in use and the bound texture. Four corners a quad, in order round it. Opaque
-  /// quads replace what lies beneath them, which skips reading it.
-  void DrawQuads(std::span<const Vertex> corners, bool opaque = false);
+  /// quads replace what lies beneath them, which skips reading it. `nearest` samples the texture on unit 0 nearest,
+  /// however it was made to be sampled.
+  void DrawQuads(std::span<const Vertex> corners, bool opaque = false, bool nearest = false);
   /// Lowers each channel of what lies beneath the quads to theirs, where it is higher, with the shader in use.
   void DrawCeiling(std::span<const Vertex> corners);
   /// Since the frame began.
@@ -122,6 +125,8 @@ class Gpu {
   unsigned _layout = 0;
   unsigned _corners = 0;
   unsigned _indices = 0;
+  unsigned _nearest = 0;  // a sampler
+  bool _isNearest = false;
   View _view;
   const DrawTarget* _target = nullptr;
   int _drawCalls = 0;

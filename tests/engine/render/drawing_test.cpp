@@ -105,11 +105,12 @@ TEST_F(Drawing, AGroupSortsAsOnePieceAndTiesGoByTheTree) {
 }
 
 TEST_F(Drawing, AlphaAdditiveGreyTextAndClipsAllShareOneDrawCall) {
+  // All larger than their own size, and so sampled alike.
   Make(R"({"children": [
     {"SpriteRenderer": {"sprite": "white", "color": "#ff0000", "size": [6, 1]}},
-    {"position": [-2, 0], "SpriteRenderer": {"sprite": "white", "color": "#0000ff80"}},
-    {"SpriteRenderer": {"sprite": "white", "color": "#00ff00", "material": "materials/additive"}},
-    {"position": [2, 0], "SpriteRenderer": {"sprite": "frame", "material": "materials/grey"}},
+    {"position": [-2, 0], "SpriteRenderer": {"sprite": "white", "color": "#0000ff80", "size": [1.5, 1.5]}},
+    {"SpriteRenderer": {"sprite": "white", "color": "#00ff00", "material": "materials/additive", "size": [1.5, 1.5]}},
+    {"position": [2, 0], "SpriteRenderer": {"sprite": "frame", "material": "materials/grey", "size": [1.5, 1.5]}},
     {"position": [0, 3], "WorldText": {"text": "42"}}]})");
   const auto clippedDiamond = [](Painter& painter) {
     painter.SetClip({{60, 0}, {60, 40}});
@@ -443,6 +444,89 @@ TEST_F(Drawing, ATurnedSpriteWithClearEdgesIsDrawnOnlyWhereNothingHidesIt) {
       const Pixel a = cut.At(x, y);
       const Pixel b = seen.At(x, y);
       ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1) << x << ", " << y;
+    }
+  }
+}
+
+TEST_F(Drawing, ASpriteAtItsOwnSizeIsDrawnTexelForPixelOnWholePixelsWhereverItFalls) {
+  // Each texel of its own colour, so that a blur or a shift shows.
+  Paint("quarters", 20, [](int x, int y) {
+    return Pixel{static_cast<uint8_t>(10 + (12 * x)), static_cast<uint8_t>(10 + (12 * y)), 200, 255};
+  });
+  const Sprite& sprite = *sprites.Find("quarters");
+  struct Case {
+    Vec2 corner;  // bottom left, in screen pixels
+    bool mirrored = false;
+    float coverTo = 0;  // an opaque sprite over its left, up to there
+  };
+  for (const Case& test : {Case{{40, 50}}, Case{{40.25F, 50.7F}}, Case{{40.45F, 50.56F}}, Case{{40.75F, 49.9F}, true},
+                           Case{{40.3F, 50.2F}, false, 50.3F}}) {
+    const Bitmap shot = Shoot([&](Painter& painter) {
+      painter.SetTransform({{test.mirrored ? -1 : 1, 0}, {0, 1}, test.corner + Vec2{test.mirrored ? 20 : 0, 0}});
+      painter.Draw(sprite, {{0, 0}, {20, 20}}, {});
+      painter.SetTransform({});
+      if (test.coverTo > 0) painter.Draw(*sprites.Find("white"), Rect::Between({0, 0}, {test.coverTo, 160}), {});
+    });
+    // On the pixels whose centres it covers, in the screen's rows from the top.
+    const Vec2i low(glm::ceil(test.corner - 0.5F));
+    Bitmap expected({120, 160}, Black);
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) {
+        const int texel = test.mirrored ? 19 - x : x;
+        expected.At(low.x + x, 159 - low.y - 19 + y) = {static_cast<uint8_t>(10 + (12 * texel)),
+                                                        static_cast<uint8_t>(10 + (12 * y)), 200, 255};
+      }
+    }
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < std::ceil(test.coverTo - 0.5F); ++x) expected.At(x, y) = White;
+    }
+    for (int y = 0; y < 160; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        ASSERT_TRUE(shot.At(x, y) == expected.At(x, y))
+            << x << ", " << y << " with the corner at " << test.corner.x << ", " << test.corner.y;
+      }
+    }
+  }
+}
+
+TEST_F(Drawing, ASpriteAtAnotherSizeTurnedOrWithAnEdgeOnPixelsCentresIsStillSampledSmoothly) {
+  Paint("quarters", 20, [](int x, int y) {
+    return Pixel{static_cast<uint8_t>(10 + (12 * x)), static_cast<uint8_t>(10 + (12 * y)), 200, 255};
+  });
+  const auto isTexel = [](Pixel pixel) { return (pixel.r - 10) % 12 == 0 && (pixel.g - 10) % 12 == 0; };
+  for (const Affine& place : {Affine{{1.5F, 0}, {0, 1.5F}, {40.25F, 50.7F}}, Affine{{0, 1}, {-1, 0}, {60.25F, 50.7F}},
+                              Affine{{1, 0}, {0, 1.004F}, {40.25F, 50.7F}}, Affine{{1, 0}, {0, 1}, {40.25F, 50.5F}}}) {
+    const Bitmap shot = Shoot([&](Painter& painter) {
+      painter.SetTransform(place);
+      painter.Draw(*sprites.Find("quarters"), {{0, 0}, {20, 20}}, {});
+    });
+    const auto blended =
+        std::ranges::count_if(shot.pixels, [&](Pixel pixel) { return pixel.b > 0 && !isTexel(pixel); });
+    EXPECT_GT(blended, 100) << place.x.x << ", " << place.y.y;
+  }
+}
+
+TEST_F(Drawing, PiecesAtTheirOwnSizeMeetTheirNeighboursWithNoCrackOrOverlap) {
+  // Through half of it, a pixel covered twice comes out brighter, and one left out black. A sliced sprite's corners
+  // and a tiled one's whole tiles are at their own size; its stretched sides and the last part of a tile are not.
+  const Sprite& frame = *sprites.Find("frame");
+  for (const DrawMode mode : {DrawMode::Sliced, DrawMode::Tiled}) {
+    for (const Vec2 corner : {Vec2{10.25F, 20.5F}, Vec2{10.5F, 20.75F}, Vec2{10.7F, 20.3F}, Vec2{10.5005F, 20.4995F}}) {
+      const Rect rect{corner, {63.6F, 37.5F}};
+      const Bitmap shot =
+          Shoot([&](Painter& painter) { painter.Draw(frame, rect, {Color::White.WithAlpha(0.5F)}, mode, 0.25F); });
+      // Which pixels a GPU takes whose centres lie all but on the rectangle's edge is its own choice.
+      const Vec2 hair{1.F / 32};
+      const Rect inside{rect.min + hair, rect.size - (2.F * hair)};
+      const Rect around{rect.min - hair, rect.size + (2.F * hair)};
+      for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 120; ++x) {
+          const Vec2 centre = Vec2(x, 159 - y) + 0.5F;
+          const int seen = shot.At(x, y).r + shot.At(x, y).g;
+          const int expected = inside.Contains(centre) || (around.Contains(centre) && seen > 64) ? 128 : 0;
+          ASSERT_NEAR(seen, expected, 2) << x << ", " << y << " of " << static_cast<int>(mode) << " at " << corner.x;
+        }
+      }
     }
   }
 }

@@ -21,6 +21,10 @@ constexpr float LargeOpaque = 360 * 360;  // pixels
 // drawn over the picture, which costs no more than drawing it in the frame.
 constexpr float FreezeFrom = 1.5F;  // screens
 constexpr size_t PlainShading = 0;
+// Sampling nearest saves a share of what each pixel costs, and parting a run of pieces so sampled from those around it
+// costs a draw call or two: a run of fewer pixels is sampled as they are. From four times as many on, the garage was
+// drawn some 4 % slower.
+constexpr float NearestRun = 128 * 128;
 // The fade of a tint that lies folded into what is beneath it, and is not drawn itself.
 constexpr glm::vec4 Folded{-1};
 
@@ -85,6 +89,54 @@ bool IsUpright(const QuadBatch::Quad& quad) {
 }
 
 float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.size.x * rect.size.y; }
+
+/// Where a quad drawn at its own size, a texel of `texture` to a pixel both ways, upright or mirrored, is put so that
+/// it may be sampled nearest; none for any other.
+///
+/// Sampling nearest costs less than smooth sampling, and comes out the same where each pixel's centre is a texel's
+/// centre, that is where the texels' edges lie on the pixels' edges. Off them, by a fraction of a pixel, smooth
+/// sampling would blur the picture by that fraction, and nearest would shift it. So the quad is put on whole pixels
+/// first: each of its edges goes to the pixel edge beside the pixels' centres that it covers, so that it covers the
+/// same pixels as before and meets its neighbours as it did. That is only done where it then spans exactly as many
+/// pixels as texels, each way, and where its texels' edges lie on its own: it is then crisp, texel for pixel.
+///
+/// An edge close to a row of pixels' centres is left where it is, and so the quad: a GPU puts corners on a grid of
+/// its own, as coarse as a sixteenth of a pixel, and which of two neighbours takes a pixel whose centre lies on the
+/// edge that they share is its choice. Moved to a side of its own, the edge could leave a crack there or cover the
+/// pixel twice.
+std::optional<QuadBatch::Quad> OnWholePixels(const QuadBatch::Quad& quad, Vec2 texture) {
+  constexpr float OwnSize = 1.F / 500;    // how far from a texel to a pixel a quad may be drawn
+  constexpr float Hair = 1.F / 64;        // of a texel
+  constexpr float NearCentre = 1.F / 32;  // of a pixel
+  const auto isWhole = [](float texels) { return std::abs(texels - std::round(texels)) < Hair; };
+  const auto isNearCentre = [](float at) { return std::abs(at - std::floor(at) - 0.5F) < NearCentre; };
+  const Vec2 skew = (quad[2].uv + quad[0].uv - quad[1].uv - quad[3].uv) * texture;
+  if (!IsUpright(quad) || glm::any(glm::greaterThanEqual(glm::abs(skew), Vec2{Hair}))) return std::nullopt;
+  // A pixel is covered where its centre lies within the quad.
+  const auto edge = [](float at) { return std::ceil(at - 0.5F); };
+  // Along the bottom edge for x, and up the left one for y.
+  Vec2 from{0};
+  Vec2 to{0};
+  for (const auto& [axis, along] : {std::pair{0, 1}, std::pair{1, 3}}) {
+    const Vec2 texels = (quad[along].uv - quad[0].uv) * texture;
+    const float span = std::abs(texels[axis]);
+    const float pixels = std::abs(quad[along].position[axis] - quad[0].position[axis]);
+    if (std::abs(texels[1 - axis]) >= Hair || std::abs(span - pixels) > OwnSize * span || !isWhole(span) ||
+        !isWhole(quad[0].uv[axis] * texture[axis]) || isNearCentre(quad[0].position[axis]) ||
+        isNearCentre(quad[along].position[axis])) {
+      return std::nullopt;
+    }
+    from[axis] = edge(quad[0].position[axis]);
+    to[axis] = edge(quad[along].position[axis]);
+    if (std::abs(to[axis] - from[axis]) != std::round(span)) return std::nullopt;
+  }
+  QuadBatch::Quad placed = quad;
+  placed[0].position = from;
+  placed[1].position = {to.x, from.y};
+  placed[2].position = to;
+  placed[3].position = {from.x, to.y};
+  return placed;
+}
 
 /// Premultiplied light that covers nothing.
 bool AddsLight(const QuadBatch::Quad& quad) {
@@ -180,8 +232,13 @@ void QuadBatch::SetShading(const Shading& shading) {
 }
 
 void QuadBatch::Add(const Quad& quad, const Rect& clip, const Rect& solid, bool rimIsClear) {
-  _entries.push_back(
-      {quad, clip, solid.IsEmpty() ? solid : solid.Intersection(clip), _shadings.size() - 1, rimIsClear});
+  const Shading& shading = _shadings.back();
+  // A material's shader may sample anywhere, and is left to sample as it was written for.
+  const std::optional<Quad> placed = shading.textured && shading.material == nullptr && shading.texture == nullptr
+                                         ? OnWholePixels(quad, Vec2(_atlas->Size()))
+                                         : std::nullopt;
+  _entries.push_back({placed.value_or(quad), clip, solid.IsEmpty() ? solid : solid.Intersection(clip),
+                      _shadings.size() - 1, rimIsClear, placed.has_value()});
 }
 
 void QuadBatch::Flush() {
@@ -231,6 +288,7 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
   bool opaque = false;
   glm::vec4 fade{0};
   bool shaded = false;
+  bool nearest = false;
   // Beneath the tint with a hole, what lies in the hole and what lies around it never overlap: each is drawn in a run
   // of its own, from the back, and then what lies over the tint.
   if (_hole) {
@@ -240,6 +298,7 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
     const auto beneath = std::stable_partition(_pieces.begin(), _pieces.end(), isOver);
     std::stable_partition(beneath, _pieces.end(), [](const Piece& piece) { return piece.inHole; });
   }
+  ChooseSampling();
   for (auto piece = _pieces.rbegin(); piece != _pieces.rend(); ++piece) {
     const Shading& wanted = _shadings[piece->entry->shading];
     const bool isOpaque = AreaOf(piece->clip) >= LargeOpaque && Within(piece->clip, piece->entry->solid);
@@ -253,20 +312,35 @@ void QuadBatch::Draw(std::span<const Entry> entries, std::optional<platform::Pix
     const bool addsLight = (wantedFade.a > 0 || wantsShade) && AddsLight(piece->entry->quad);
     // Light added beneath a tint is held down before anything covers it.
     if ((&wanted != shading && wanted != *shading) || isOpaque != opaque || wantedFade != fade ||
-        wantsShade != shaded || (!_ceiling.empty() && !addsLight)) {
-      Send(*shading, opaque, fade, shaded);
+        wantsShade != shaded || piece->nearest != nearest || (!_ceiling.empty() && !addsLight)) {
+      Send(*shading, opaque, fade, shaded, nearest);
     }
     shading = &wanted;
     opaque = isOpaque;
     fade = wantedFade;
     shaded = wantsShade;
+    nearest = piece->nearest;
     const size_t first = _corners.size();
     AppendClipped(piece->entry->quad, piece->clip);
     if (addsLight) {
       _ceiling.insert(_ceiling.end(), _corners.begin() + static_cast<std::ptrdiff_t>(first), _corners.end());
     }
   }
-  Send(*shading, opaque, fade, shaded);
+  Send(*shading, opaque, fade, shaded, nearest);
+}
+
+// Each piece on whole pixels looks the same sampled either way, so a run of them too small to pay for the draw calls
+// that would part it from the pieces around it is sampled as they are. Those are pieces drawn from the back, which is
+// the end of the list.
+void QuadBatch::ChooseSampling() {
+  for (size_t end = _pieces.size(); end > 0;) {
+    size_t start = end;
+    float area = 0;
+    while (start > 0 && _pieces[start - 1].entry->nearest) area += AreaOf(_pieces[--start].clip);
+    const bool isWorth = area >= NearestRun;
+    for (size_t i = start; i < end; ++i) _pieces[i].nearest = isWorth;
+    end = start < end ? start : end - 1;
+  }
 }
 
 void QuadBatch::FillBottom(platform::Pixel bottom, const glm::vec4& underAll) {
@@ -465,7 +539,10 @@ size_t QuadBatch::StillSinceLastFrame() {
 
 bool QuadBatch::IsStill(const Entry& entry, const Entry& before, const std::vector<Shading>& shadingsBefore,
                         const std::vector<uint64_t>& revisionsBefore) {
-  if (!IsSame(entry.quad, before.quad) || entry.clip != before.clip || entry.solid != before.solid) return false;
+  if (!IsSame(entry.quad, before.quad) || entry.clip != before.clip || entry.solid != before.solid ||
+      entry.nearest != before.nearest) {
+    return false;
+  }
   const Shading& shading = _shadings[entry.shading];
   if (shading != shadingsBefore[before.shading]) return false;
   if (shading.material == nullptr) return true;
@@ -530,7 +607,7 @@ void QuadBatch::AppendClipped(const Quad& quad, const Rect& clip) {
   }
 }
 
-void QuadBatch::Send(const Shading& shading, bool opaque, const glm::vec4& fade, bool shaded) {
+void QuadBatch::Send(const Shading& shading, bool opaque, const glm::vec4& fade, bool shaded, bool nearest) {
   if (_corners.empty()) return;
   const bool faded = fade.a > 0 || shaded;
   const platform::Shader& shader = ProgramFor(shading, faded, shaded).shader;
@@ -540,7 +617,7 @@ void QuadBatch::Send(const Shading& shading, bool opaque, const glm::vec4& fade,
   if (shaded) SetShadeUniforms(shader);
   (shading.texture != nullptr ? shading.texture : _atlas)->Bind();
   for (size_t first = 0; first < _corners.size(); first += MaxCorners) {
-    _gpu.DrawQuads(std::span(_corners).subspan(first, std::min(MaxCorners, _corners.size() - first)), opaque);
+    _gpu.DrawQuads(std::span(_corners).subspan(first, std::min(MaxCorners, _corners.size() - first)), opaque, nearest);
   }
   _corners.clear();
   if (!_ceiling.empty()) DrawCeiling(fade, shaded);

@@ -64,7 +64,8 @@ class QuadBatch {
   void SetWhite(const Rect& uvs) { _white = uvs; }
   /// Only what lies inside `clip` is drawn: cutting quads here, where a scissor would end the draw call, keeps it
   /// going. Inside `solid` the quad hides all that came before it. `rimIsClear` says that the texels along the quad's
-  /// edges are clear: then it may be cut around what hides it even when it is turned.
+  /// edges are clear: then it may be cut around what hides it even when it is turned. A quad of the atlas drawn
+  /// upright at its own size, a texel to a pixel, is put on whole pixels and sampled nearest.
   void Add(const Quad& quad, const Rect& clip, const Rect& solid, bool rimIsClear = false);
   /// Draws what was added so far: the atlas may then change under it. The frame's beginning is then drawn afresh.
   void Flush();
@@ -80,12 +81,14 @@ class QuadBatch {
     Rect solid;
     size_t shading = 0;
     bool rimIsClear = false;
+    bool nearest = false;  // sampled so, at its own size on whole pixels
   };
   /// Some of an entry that nothing hides.
   struct Piece {
     const Entry* entry = nullptr;
     Rect clip;
-    bool inHole = false;  // of the tint with a hole that lies over it
+    bool inHole = false;   // of the tint with a hole that lies over it
+    bool nearest = false;  // sampled so
   };
   /// Plain colour over all the screen but a rectangle, in a few pieces.
   struct Hole {
@@ -129,9 +132,11 @@ class QuadBatch {
   void FindVisiblePieces(std::span<const Entry> entries);
   /// Cut in two where a tint's hole lies over it.
   void AddPiece(const Entry& entry, const Rect& clip, bool isBeneathHole);
+  /// Which pieces are sampled nearest, of those that may be.
+  void ChooseSampling();
   void FillBottom(platform::Pixel bottom, const glm::vec4& underAll);
   void AppendClipped(const Quad& quad, const Rect& clip);
-  void Send(const Shading& shading, bool opaque, const glm::vec4& fade, bool shaded);
+  void Send(const Shading& shading, bool opaque, const glm::vec4& fade, bool shaded, bool nearest);
   /// Over the light added beneath a tint or a shade, as far as white would show through them.
   void DrawCeiling(const glm::vec4& fade, bool shaded);
   /// `shaded` implies `faded`.
