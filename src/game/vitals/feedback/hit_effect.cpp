@@ -30,11 +30,8 @@ void HitEffect::OnDisable() {
 
 void HitEffect::PlayHitEffect() {
   if (!IsActiveAndEnabled()) return;
-  // A flash that runs has time left, until it ends or is reset: a crowd's every hit would otherwise ask the routine,
-  // which lies elsewhere in memory, only to learn that it still runs.
-  const bool flashing = _remainingFlashTime > 0;
   _remainingFlashTime = flashDuration;
-  if (!flashing) _flash = Flash();
+  if (!_flash.IsRunning()) _flash = Flash();
 }
 
 Routine HitEffect::Flash() {
