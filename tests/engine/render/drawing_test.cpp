@@ -506,6 +506,35 @@ TEST_F(Drawing, ASpriteAtAnotherSizeTurnedOrWithAnEdgeOnPixelsCentresIsStillSamp
   }
 }
 
+TEST_F(Drawing, WhatIsDrawnAfterArtSampledNearestIsSampledSmoothlyAgain) {
+  // Art at its own size, large enough to be sampled nearest, and a texel of its own colour to a pixel in a sprite
+  // drawn larger, whose blend of texels shows how it was sampled.
+  Paint("stripes", 160, [](int x, int y) {
+    return Pixel{static_cast<uint8_t>(100 + x), static_cast<uint8_t>(y), 0, 255};
+  });
+  Paint("quarters", 20, [](int x, int y) {
+    return Pixel{static_cast<uint8_t>(10 + (12 * x)), static_cast<uint8_t>(10 + (12 * y)), 200, 255};
+  });
+  const auto isTexel = [](Pixel pixel) { return (pixel.r - 10) % 12 == 0 && (pixel.g - 10) % 12 == 0; };
+  const auto drawOwnSize = [&](Painter& painter) { painter.Draw(*sprites.Find("stripes"), {{0, 0}, {160, 160}}, {}); };
+  const auto drawLarger = [&](Painter& painter) {
+    painter.SetTransform({{1.5F, 0}, {0, 1.5F}, {40.25F, 50.7F}});
+    painter.Draw(*sprites.Find("quarters"), {{0, 0}, {20, 20}}, {});
+    painter.SetTransform({});
+  };
+  // The art at its own size is the last drawn in a frame, and then drawn beneath the larger sprite in the same frame.
+  for (const bool ownSizeFirst : {false, true}) {
+    Shoot(drawOwnSize);
+    const Bitmap shot = Shoot([&](Painter& painter) {
+      if (ownSizeFirst) drawOwnSize(painter);
+      drawLarger(painter);
+    });
+    const auto blended =
+        std::ranges::count_if(shot.pixels, [&](Pixel pixel) { return pixel.b > 0 && !isTexel(pixel); });
+    EXPECT_GT(blended, 100) << ownSizeFirst;
+  }
+}
+
 TEST_F(Drawing, PiecesAtTheirOwnSizeMeetTheirNeighboursWithNoCrackOrOverlap) {
   // Through half of it, a pixel covered twice comes out brighter, and one left out black. A sliced sprite's corners
   // and a tiled one's whole tiles are at their own size; its stretched sides and the last part of a tile are not.
